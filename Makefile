@@ -1,0 +1,30 @@
+# A thin wrapper over the CMake presets.
+.PHONY: all build play test sanitize bench fuzz install clean
+
+all: build
+
+build:
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default
+
+play: build
+	@./build/default/vellumore
+
+test: build
+	@ctest --preset default
+
+sanitize:
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize
+	@ctest --preset sanitize
+
+bench:
+	@cmake --preset bench >/dev/null
+	@cmake --build --preset bench
+	@./build/bench/bench/vellumore_bench
+
+install: build
+	@cmake --install build/default $(if $(PREFIX),--prefix $(PREFIX))
+
+clean:
+	@rm -rf build

@@ -1,0 +1,76 @@
+// The game's only channel to the player and the clock: printing, keys, the edited line,
+// pauses, random rolls, number text and the fatal error report.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/host.hpp"
+#include "console/screen.hpp"
+
+namespace vellumore {
+
+inline constexpr std::size_t LINE_INPUT_MAX = 255;
+inline constexpr char INPUT_PROMPT = '>';
+inline constexpr unsigned RANDOM_MULTIPLIER = 134775813u;
+
+// Thrown by fatalRuntimeError after the report is on the screen; main catches it.
+struct FatalError {
+    int errorNumber;
+    int position;
+};
+// Thrown when the break key was pressed or the input ended: the program ends quietly.
+struct ProgramBreak {};
+
+std::string formatNumber(float value);
+float parseNumber(std::string_view text);
+
+class Console {
+public:
+    explicit Console(Host& host) : host_(host) {}
+
+    void printText(std::string_view text);
+    void printNumber(float value) { printText(formatNumber(value)); }
+    void endLine();
+    void printLine(std::string_view text)
+    {
+        printText(text);
+        endLine();
+    }
+    void setColors(int fg, int bg);
+    void clearScreen();
+
+    Key pollKey();
+    Key waitKey();
+    std::string readLine();
+    void pauseSeconds(int seconds);
+    int rollRandom(int span);
+    [[noreturn]] void fatalRuntimeError(int errorNumber, int position);
+
+    // Draw the screen now (the program is about to end, or to wait).
+    void present();
+
+    const Screen& screen() const { return screen_; }
+    Host& host() { return host_; }
+
+private:
+    struct Arrival {
+        Key key;
+        double tick;
+    };
+    void checkBreak();
+    void gatherKeys();
+    Key takeTypeAhead();
+    std::string editLine();
+    void replaceTyped(std::string& typed, std::string_view with);
+
+    Host& host_;
+    Screen screen_;
+    std::deque<Arrival> typeAhead_;
+    unsigned randomState_ = 0;
+    std::vector<std::string> history_;  // lines typed in this run, for Up and Down
+};
+
+}  // namespace vellumore

@@ -1,0 +1,45 @@
+// The one seam to the world outside: the terminal, the keyboard and the clock.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace vellumore {
+
+class Screen;
+
+// A key as the game sees it: one character, or for a key that gives no character the
+// character 0 followed by the key's PC scan code.
+using Key = std::string;
+
+inline constexpr double TICKS_PER_SECOND = 18.20648193359375;
+inline constexpr double TICKS_PER_DAY = 86400.0 * TICKS_PER_SECOND;
+
+// PC scan codes of the keys that give no character.
+namespace scan {
+inline constexpr char HOME = 71, UP = 72, PAGE_UP = 73, LEFT = 75, RIGHT = 77, END = 79, DOWN = 80,
+                      PAGE_DOWN = 81, INSERT = 82, DELETE = 83, F1 = 59, F10 = 68;
+inline constexpr char F11 = static_cast<char>(133), F12 = static_cast<char>(134);
+}  // namespace scan
+
+inline Key specialKey(char scanCode) { return Key{'\0', scanCode}; }
+
+class Host {
+public:
+    virtual ~Host() = default;
+    // Draw what changed since the last call.
+    virtual void present(const Screen& screen) = 0;
+    // The oldest key that has arrived, if any; never blocks.
+    virtual std::optional<Key> takeKey() = 0;
+    // Block, without using the processor, until a key arrives or `seconds` have passed
+    // (a negative value waits for a key only). May return early, e.g. on a signal.
+    virtual void waitForKey(double seconds) = 0;
+    // The clock: ticks since midnight, with a fraction.
+    virtual double ticksSinceMidnight() = 0;
+    // The clock as a random roll reads it. Only a test host makes this differ.
+    virtual double ticksForRoll() { return ticksSinceMidnight(); }
+    // The break key was pressed, or the input has ended: the program must stop.
+    virtual bool breakRequested() = 0;
+};
+
+}  // namespace vellumore

@@ -1,0 +1,74 @@
+// The 80x25 text screen: cells with colours, a cursor that wraps and scrolls, and a log of
+// the lines written, for hosts that speak in lines rather than cells.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+
+namespace vellumore {
+
+inline constexpr int SCREEN_COLUMNS = 80;
+inline constexpr int SCREEN_LINES = 25;
+
+struct Cell {
+    unsigned char ch = ' ';
+    std::uint8_t fg = 7;  // PC palette 0..15
+    std::uint8_t bg = 0;  // PC palette 0..7
+    bool operator==(const Cell&) const = default;
+};
+
+// The text written so far as logical lines: a wrap at column 80 does not break a line here,
+// only the end of a line does. Old lines are forgotten, but line numbers keep counting.
+class TextLog {
+public:
+    void append(char ch);
+    void endLine();
+    void eraseLast();  // takes back the last character of the current line, if any
+    // Lines are numbered from 0 since the program started; the last one is the current one.
+    std::size_t endIndex() const { return first_ + lines_.size(); }
+    std::size_t firstKept() const { return first_; }
+    std::string_view line(std::size_t index) const;
+
+private:
+    static constexpr std::size_t KEEP_LINES = 2000;
+    std::deque<std::string> lines_{std::string{}};
+    std::size_t first_ = 0;
+};
+
+class Screen {
+public:
+    Screen();
+
+    // Cursor, counted from 1. Line 26 means "below the bottom": the screen scrolls as soon as
+    // anything further is written or the line is ended.
+    int cursorLine() const { return line_; }
+    int cursorColumn() const { return column_; }
+    const Cell& cell(int line, int column) const;  // 1-based
+    std::string rowText(int line) const;           // the 80 characters of one line
+    int fg() const { return fg_; }
+    int bg() const { return bg_; }
+    const TextLog& log() const { return log_; }
+
+    void setColors(int fg, int bg);
+    void clear();
+    void write(std::string_view text);  // fit check, then the characters, wrapping at 80
+    void endLine();
+    void eraseBack();  // one cell back, a blank there; the cursor stays on that cell
+
+private:
+    void putChar(unsigned char ch);
+    void scrollIfBelow();
+    void scrollUp();
+
+    std::array<std::array<Cell, SCREEN_COLUMNS>, SCREEN_LINES> cells_{};
+    int line_ = 1;
+    int column_ = 1;
+    int fg_ = 7;
+    int bg_ = 0;
+    TextLog log_;
+};
+
+}  // namespace vellumore

@@ -1,0 +1,17 @@
+// The life of the program: games one after another, until one ends the program.
+#pragma once
+
+namespace vellumore {
+
+class Console;
+struct GameState;
+
+// Runs games until the player quits or wins. Throws FatalError or ProgramBreak to end early.
+void runProgram(Console& console);
+
+void startNewGame(GameState& state, Console& console);
+void showTitleScreen(Console& console);
+bool askForSavedGame(Console& console);
+void deathSequence(Console& console);
+
+}  // namespace vellumore

@@ -1,0 +1,49 @@
+// Everything one game holds: the player's numbers, where every noun is, the reader's memory.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "world/ids.hpp"
+
+namespace vellumore {
+
+inline constexpr float START_GOLD = 1000;
+inline constexpr float FULL_HIT_POINTS = 192;
+inline constexpr RoomId START_ROOM = 1;
+
+struct GameState {
+    float gold = 0;
+    float carriedCount = 0;   // kept step by step, never recounted
+    float hitPoints = 0;
+    RoomId currentRoom = 0;
+    float armourValue = 0;    // kept step by step, recounted by the inventory
+    int lanternLit = 0;
+    NounId wieldedNoun = 0;   // kept step by step, recounted by the inventory
+    NounId combatWeapon = 0;  // 0 before the first fight, then 1 (bare hands) or a weapon
+    int thirst = 0;
+    float lastHitDamage = 0;
+    std::array<Location, NOUN_COUNT + 1> nounLocation{};         // index 0 unused
+    std::array<std::string_view, NOUN_COUNT + 1> examineTexts{};  // index 0 unused
+    std::string containerWord;  // the command reader's memory of "in/from/to <word>"
+
+    // The Location of a noun; an id outside the table reads as nowhere.
+    Location locationOf(NounId noun) const
+    {
+        return isNoun(noun) ? nounLocation[static_cast<std::size_t>(noun)] : LOC_NOWHERE;
+    }
+    void setLocation(NounId noun, Location where)
+    {
+        if (isNoun(noun)) nounLocation[static_cast<std::size_t>(noun)] = where;
+    }
+    // At hand: carried loose, or lying in the player's room.
+    bool atHand(NounId noun) const
+    {
+        const Location where = locationOf(noun);
+        return where == LOC_CARRIED || where == currentRoom;
+    }
+    bool isHere(NounId noun) const { return locationOf(noun) == currentRoom; }
+};
+
+}  // namespace vellumore

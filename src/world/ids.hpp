@@ -1,0 +1,94 @@
+// The identifiers of the world and the Location codes that every noun carries.
+#pragma once
+
+namespace vellumore {
+
+using NounId = int;
+using RoomId = int;
+using VerbId = int;
+using Location = int;
+
+inline constexpr int NOUN_COUNT = 56;
+inline constexpr int VERB_COUNT = 19;
+inline constexpr int ROOM_COUNT = 84;
+
+// Directions double as the columns of the exit map.
+inline constexpr NounId NORTH = 1;
+inline constexpr NounId SOUTH = 2;
+inline constexpr NounId EAST = 3;
+inline constexpr NounId WEST = 4;
+inline constexpr NounId UP = 5;
+inline constexpr NounId DOWN = 6;
+inline constexpr NounId FIRST_DIRECTION = 1;
+inline constexpr NounId LAST_DIRECTION = 6;
+
+inline constexpr NounId FIRST_ITEM = 7;
+inline constexpr NounId LAST_ITEM = 35;
+inline constexpr NounId FIRST_WEARABLE = 21;
+inline constexpr NounId LAST_WEARABLE = 28;
+inline constexpr NounId FIRST_WEAPON = 29;
+inline constexpr NounId LAST_WEAPON = 35;
+inline constexpr NounId FIRST_CREATURE = 36;
+
+// The nouns that some rule names by number.
+inline constexpr NounId OIL = 7;
+inline constexpr NounId LANTERN = 8;
+inline constexpr NounId ROPE = 9;
+inline constexpr NounId KNAPSACK = 10;
+inline constexpr NounId BACKPACK = 11;
+inline constexpr NounId POLE = 12;
+inline constexpr NounId FOOD = 13;
+inline constexpr NounId WATER = 14;
+inline constexpr NounId WINE = 15;
+inline constexpr NounId BOTTLE = 16;
+inline constexpr NounId BOOK = 17;
+inline constexpr NounId SPELLBOOK = 19;
+inline constexpr NounId BEAKER = 20;
+inline constexpr NounId CHAINMAIL = 22;
+inline constexpr NounId DAGGER = 29;
+inline constexpr NounId BROADSWORD = 31;
+inline constexpr NounId AXE = 32;
+inline constexpr NounId GLOWBALL = 33;
+inline constexpr NounId SCEPTER = 34;
+inline constexpr NounId SLAYER = 35;
+inline constexpr NounId CLERK = 37;
+inline constexpr NounId GOBLIN = 38;
+inline constexpr NounId HELLHOUND = 39;
+inline constexpr NounId MORDIMAR = 50;
+inline constexpr NounId AZRAEL = 56;
+
+inline constexpr RoomId NO_EXIT = 0;
+
+inline constexpr Location LOC_CARRIED = 0;
+inline constexpr Location LOC_SHOP = 98;
+inline constexpr Location LOC_NOWHERE = 99;
+inline constexpr Location LOC_WIELDED = 105;
+inline constexpr Location LOC_WORN = 205;
+inline constexpr Location LOC_IN_KNAPSACK = 305;
+inline constexpr Location LOC_IN_BACKPACK = 405;
+inline constexpr Location LOC_SLAIN = 998;
+inline constexpr Location LOC_CARRIED_BY_BASE = 1000;
+inline constexpr Location LOC_DELIVERED = -5;
+
+inline constexpr bool isRoom(int value) { return value >= 1 && value <= ROOM_COUNT; }
+inline constexpr bool isNoun(int value) { return value >= 1 && value <= NOUN_COUNT; }
+inline constexpr bool isItem(NounId noun) { return noun >= FIRST_ITEM && noun <= LAST_ITEM; }
+inline constexpr bool isCreature(NounId noun) { return noun >= FIRST_CREATURE && noun <= NOUN_COUNT; }
+inline constexpr bool isWeapon(NounId noun) { return noun >= FIRST_WEAPON && noun <= LAST_WEAPON; }
+inline constexpr bool isWearable(NounId noun) { return noun >= FIRST_WEARABLE && noun <= LAST_WEARABLE; }
+inline constexpr bool isDirection(NounId noun) { return noun >= FIRST_DIRECTION && noun <= LAST_DIRECTION; }
+
+// True for every code the game itself can give a noun: a room or one of the special codes.
+inline constexpr bool isLocationCode(int value)
+{
+    if (isRoom(value)) return true;
+    switch (value) {
+    case LOC_CARRIED: case LOC_SHOP: case LOC_NOWHERE: case LOC_WIELDED: case LOC_WORN:
+    case LOC_IN_KNAPSACK: case LOC_IN_BACKPACK: case LOC_SLAIN: case LOC_DELIVERED:
+        return true;
+    default:
+        return isCreature(value - LOC_CARRIED_BY_BASE);
+    }
+}
+
+}  // namespace vellumore

@@ -1,0 +1,50 @@
+// Lookups into the world tables, and the reset that begins every game.
+#include "world/world.hpp"
+
+#include "world/game_state.hpp"
+#include "world/tables.hpp"
+
+namespace vellumore {
+
+namespace {
+std::size_t index(int id) { return static_cast<std::size_t>(id); }
+}  // namespace
+
+std::string_view nounWord(NounId noun) { return isNoun(noun) ? tables::NOUNS[index(noun)].word : ""; }
+
+Location startLocation(NounId noun) { return isNoun(noun) ? tables::NOUNS[index(noun)].startLocation : 0; }
+
+int nounPrice(NounId noun) { return isNoun(noun) ? tables::NOUNS[index(noun)].price : 0; }
+
+std::string_view verbWord(VerbId verb)
+{
+    return verb >= 1 && verb <= VERB_COUNT ? tables::VERBS[index(verb)] : "";
+}
+
+std::string_view roomName(RoomId room) { return isRoom(room) ? tables::ROOMS[index(room)].name : ""; }
+
+RoomId exitTo(RoomId room, NounId direction)
+{
+    if (!isRoom(room) || !isDirection(direction)) return NO_EXIT;
+    return tables::ROOMS[index(room)].exits[index(direction - 1)];
+}
+
+std::string_view examineText(const GameState& state, NounId noun)
+{
+    return isNoun(noun) ? state.examineTexts[index(noun)] : "";
+}
+
+void setExamineText(GameState& state, NounId noun, std::string_view text)
+{
+    if (isNoun(noun)) state.examineTexts[index(noun)] = text;
+}
+
+void resetWorld(GameState& state)
+{
+    for (NounId noun = 1; noun <= NOUN_COUNT; ++noun) {
+        state.nounLocation[index(noun)] = tables::NOUNS[index(noun)].startLocation;
+        state.examineTexts[index(noun)] = tables::NOUNS[index(noun)].examineText;
+    }
+}
+
+}  // namespace vellumore

@@ -1,0 +1,41 @@
+// The constant world tables (nouns, verbs, rooms, prices) and their lookups.
+#pragma once
+
+#include <string_view>
+
+#include "world/ids.hpp"
+
+namespace vellumore {
+
+struct GameState;
+
+struct NounInfo {
+    std::string_view word;
+    Location startLocation;
+    std::string_view examineText;
+    int price;
+};
+
+struct RoomInfo {
+    std::string_view name;
+    RoomId exits[6];  // north, south, east, west, up, down
+};
+
+inline constexpr int PRICE_NOT_FOR_SALE = 99;
+
+// Lookups never read outside their tables: an id out of range gives the empty text or 0.
+std::string_view nounWord(NounId noun);
+Location startLocation(NounId noun);
+int nounPrice(NounId noun);
+std::string_view verbWord(VerbId verb);
+std::string_view roomName(RoomId room);
+RoomId exitTo(RoomId room, NounId direction);
+
+// The current examine text of a noun in this game (azrael's changes when he is caught).
+std::string_view examineText(const GameState& state, NounId noun);
+void setExamineText(GameState& state, NounId noun, std::string_view text);
+
+// Every noun back at its start location, every examine text as the table has it.
+void resetWorld(GameState& state);
+
+}  // namespace vellumore
