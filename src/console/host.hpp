@@ -22,6 +22,18 @@ inline constexpr char HOME = 71, UP = 72, PAGE_UP = 73, LEFT = 75, RIGHT = 77, E
 inline constexpr char F11 = static_cast<char>(133), F12 = static_cast<char>(134);
 }  // namespace scan
 
+inline constexpr double NO_DEADLINE = 1e300;
+
+// Ticks from `now` to `deadline`, both read on the clock that restarts at midnight: a
+// deadline just past midnight may be given as a value beyond one day's ticks.
+inline double ticksUntil(double deadline, double now)
+{
+    double delta = deadline - now;
+    if (delta > TICKS_PER_DAY / 2) delta -= TICKS_PER_DAY;
+    if (delta < -TICKS_PER_DAY / 2) delta += TICKS_PER_DAY;
+    return delta;
+}
+
 inline Key specialKey(char scanCode) { return Key{'\0', scanCode}; }
 
 class Host {
@@ -31,9 +43,10 @@ public:
     virtual void present(const Screen& screen) = 0;
     // The oldest key that has arrived, if any; never blocks.
     virtual std::optional<Key> takeKey() = 0;
-    // Block, without using the processor, until a key arrives or `seconds` have passed
-    // (a negative value waits for a key only). May return early, e.g. on a signal.
-    virtual void waitForKey(double seconds) = 0;
+    // Block, without using the processor, until a key arrives or the clock reaches
+    // `tickDeadline` (see ticksUntil; NO_DEADLINE waits for a key only). May return early,
+    // e.g. on a signal; the caller looks at the clock again.
+    virtual void waitForKeyOrTick(double tickDeadline) = 0;
     // The clock: ticks since midnight, with a fraction.
     virtual double ticksSinceMidnight() = 0;
     // The clock as a random roll reads it. Only a test host makes this differ.
