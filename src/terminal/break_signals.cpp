@@ -1,0 +1,62 @@
+// The break flag, the signal handlers that raise it and the pipe that wakes a blocked wait.
+#include "terminal/break_signals.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace vellumore {
+
+namespace {
+
+volatile std::sig_atomic_t breakFlag = 0;
+volatile std::sig_atomic_t wakeWrite = -1;
+
+extern "C" void onBreakSignal(int)
+{
+    breakFlag = 1;
+    if (wakeWrite >= 0) {
+        const char byte = 1;
+        [[maybe_unused]] const auto written = write(wakeWrite, &byte, 1);  // full pipe: awake anyway
+    }
+}
+
+void install(int signal, struct sigaction& old)
+{
+    struct sigaction action {};
+    action.sa_handler = onBreakSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no SA_RESTART: a blocked read must come back too
+    sigaction(signal, &action, &old);
+}
+
+}  // namespace
+
+BreakSignals::BreakSignals()
+{
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
+        wakeRead_ = fds[0];
+        wakeWrite = fds[1];
+    }
+    install(SIGINT, oldInterrupt_);
+    install(SIGTERM, oldTerminate_);
+    install(SIGHUP, oldHangup_);
+}
+
+BreakSignals::~BreakSignals()
+{
+    sigaction(SIGHUP, &oldHangup_, nullptr);
+    sigaction(SIGTERM, &oldTerminate_, nullptr);
+    sigaction(SIGINT, &oldInterrupt_, nullptr);
+    if (wakeRead_ >= 0) {
+        close(static_cast<int>(wakeWrite));
+        wakeWrite = -1;
+        close(wakeRead_);
+    }
+}
+
+bool BreakSignals::raised() { return breakFlag != 0; }
+
+void BreakSignals::raise() { breakFlag = 1; }
+
+}  // namespace vellumore

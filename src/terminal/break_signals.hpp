@@ -1,0 +1,30 @@
+// The break: Ctrl+C, SIGINT, SIGTERM and SIGHUP turn into one flag that the hosts report.
+#pragma once
+
+#include <csignal>
+
+namespace vellumore {
+
+// While one of these lives, SIGINT, SIGTERM and SIGHUP only raise the break flag, and the
+// game ends the program the ordinary way, with every destructor run. A raised signal also
+// makes wakeFd() readable, so a host that polls it beside its input cannot miss a signal
+// that comes just before it blocks. The old handlers come back when it goes.
+class BreakSignals {
+public:
+    BreakSignals();
+    ~BreakSignals();
+    BreakSignals(const BreakSignals&) = delete;
+    BreakSignals& operator=(const BreakSignals&) = delete;
+
+    static bool raised();
+    static void raise();  // the break key, read as a key
+    int wakeFd() const { return wakeRead_; }  // -1 if there is none
+
+private:
+    struct sigaction oldInterrupt_ {};
+    struct sigaction oldTerminate_ {};
+    struct sigaction oldHangup_ {};
+    int wakeRead_ = -1;
+};
+
+}  // namespace vellumore

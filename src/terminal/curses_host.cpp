@@ -1,0 +1,177 @@
+// The curses terminal: starting and restoring it, drawing changed cells, reading keys.
+#include "terminal/curses_host.hpp"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "terminal/curses_keys.hpp"
+#include "terminal/pc_charset.hpp"
+#include "terminal/real_clock.hpp"
+
+namespace vellumore {
+
+namespace {
+
+constexpr int ESCAPE_DELAY_MS = 25;  // a lone Escape is a key of its own here, not a prefix
+
+SCREEN* asScreen(void* terminal) { return static_cast<SCREEN*>(terminal); }
+
+void writeAll(int fd, const std::string& text)
+{
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const auto written = write(fd, text.data() + done, text.size() - done);
+        if (written > 0) {
+            done += static_cast<std::size_t>(written);
+        } else if (written < 0 && errno != EINTR) {
+            return;  // the terminal has gone; nobody is left to read it
+        }
+    }
+}
+
+bool hasAlternateScreen()
+{
+    const char* enter = tigetstr("smcup");
+    return enter != nullptr && enter != reinterpret_cast<char*>(-1) && *enter != '\0';
+}
+
+}  // namespace
+
+CursesHost::CursesHost()
+{
+    std::setlocale(LC_CTYPE, "");
+    unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    set_escdelay(ESCAPE_DELAY_MS);
+    SCREEN* terminal = newterm(nullptr, stdout, stdin);
+    if (terminal == nullptr) throw std::runtime_error("this terminal cannot be used full-screen");
+    terminal_ = terminal;
+    // Raw, not cbreak: Ctrl+C comes in as a key and is the break key, and no key of the
+    // keyboard can stop or kill the program behind the terminal's back.
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);
+    idlok(stdscr, TRUE);  // a scroll of the text costs one line, not a whole screen
+    scrollok(stdscr, FALSE);
+    palette_.start();
+    redraw();
+}
+
+CursesHost::~CursesHost()
+{
+    const bool alternate = hasAlternateScreen();
+    endwin();
+    // Leaving the alternate screen wiped the game's last screen: it is written out again, so
+    // the player can still read it, and the prompt comes below it in the terminal's colours.
+    if (presented_ && alternate) {
+        writeAll(STDOUT_FILENO, screenAsText(model_, palette_.depth(), unicode_));
+    } else if (presented_) {
+        writeAll(STDOUT_FILENO, palette_.depth() == ColorDepth::NONE ? "\r\n" : "\x1b[0m\r\n");
+    }
+    delscreen(asScreen(terminal_));
+}
+
+bool CursesHost::fits() const { return LINES >= SCREEN_LINES && COLS >= SCREEN_COLUMNS; }
+
+void CursesHost::present(const Screen& screen)
+{
+    model_ = ScreenImage::of(screen);
+    presented_ = true;
+    if (fits()) draw();
+}
+
+void CursesHost::draw()
+{
+    for (int line = 1; line <= SCREEN_LINES; ++line) {
+        for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
+            const Cell& cell = model_.at(line, column);
+            if (drawnValid_ && drawn_.at(line, column) == cell) continue;
+            const CursesPalette::Look look = palette_.lookFor(cell.fg, cell.bg);
+            const wchar_t glyph[2] = {
+                static_cast<wchar_t>(unicode_ ? pcGlyph(cell.ch) : asciiGlyph(cell.ch)), L'\0'};
+            cchar_t drawnCell;
+            setcchar(&drawnCell, glyph, static_cast<attr_t>(look.attributes), look.pair, nullptr);
+            mvadd_wch(line - 1, column - 1, &drawnCell);
+        }
+    }
+    // Below the bottom line means the next output scrolls first: shown on the bottom line.
+    move(std::min(model_.cursorLine, SCREEN_LINES) - 1, model_.cursorColumn - 1);
+    refresh();
+    drawn_ = model_;
+    drawnValid_ = true;
+}
+
+void CursesHost::redraw()
+{
+    clear();  // and the next refresh paints the whole terminal
+    drawnValid_ = false;
+    if (!fits()) {
+        const std::string message = "Please make the terminal at least " +
+                                    std::to_string(SCREEN_COLUMNS) + "x" +
+                                    std::to_string(SCREEN_LINES) + " (now " + std::to_string(COLS) +
+                                    "x" + std::to_string(LINES) + ").";
+        mvaddstr(0, 0, message.c_str());
+        refresh();
+        return;
+    }
+    if (presented_) {
+        draw();
+    } else {
+        refresh();
+    }
+}
+
+bool CursesHost::readOneKey()
+{
+    timeout(0);
+    wint_t code = 0;
+    const int status = get_wch(&code);
+    if (status == ERR) return false;
+    CursesInput input = decodeCursesKey(status, code);
+    switch (input.kind) {
+    case CursesInput::Kind::KEY: pending_.push_back(std::move(input.key)); break;
+    case CursesInput::Kind::BREAK: BreakSignals::raise(); break;
+    case CursesInput::Kind::RESIZE: redraw(); break;
+    case CursesInput::Kind::NOTHING: break;
+    }
+    return true;
+}
+
+std::optional<Key> CursesHost::takeKey()
+{
+    while (pending_.empty() && readOneKey()) {
+    }
+    if (pending_.empty()) return std::nullopt;
+    Key key = std::move(pending_.front());
+    pending_.pop_front();
+    return key;
+}
+
+void CursesHost::waitForKeyOrTick(double tickDeadline)
+{
+    // Whatever curses holds already is read first: the poll below sees only the terminal.
+    while (pending_.empty() && readOneKey()) {
+    }
+    if (!pending_.empty() || BreakSignals::raised()) return;
+    pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.wakeFd(), POLLIN, 0}};
+    const nfds_t count = signals_.wakeFd() >= 0 ? 2 : 1;
+    if (poll(watched, count, millisecondsUntil(tickDeadline)) > 0 &&
+        (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+        BreakSignals::raise();  // the terminal has gone: no key will ever come
+    // A change of size interrupts the poll too; the next read brings its KEY_RESIZE.
+}
+
+double CursesHost::ticksSinceMidnight() { return realTicksSinceMidnight(); }
+
+bool CursesHost::breakRequested() { return BreakSignals::raised(); }
+
+}  // namespace vellumore

@@ -1,0 +1,45 @@
+// The full-screen terminal: the screen model drawn with ncurses, keys, waits and the clock.
+#pragma once
+
+#include <deque>
+
+#include "console/host.hpp"
+#include "terminal/break_signals.hpp"
+#include "terminal/curses_palette.hpp"
+#include "terminal/screen_image.hpp"
+
+namespace vellumore {
+
+// Takes over the terminal for as long as it lives; every way out through its destructor
+// gives the terminal back as it was, with the game's last screen left readable in it.
+class CursesHost final : public Host {
+public:
+    CursesHost();  // throws std::runtime_error when the terminal cannot be used
+    ~CursesHost() override;
+    CursesHost(const CursesHost&) = delete;
+    CursesHost& operator=(const CursesHost&) = delete;
+
+    void present(const Screen& screen) override;
+    std::optional<Key> takeKey() override;
+    void waitForKeyOrTick(double tickDeadline) override;
+    double ticksSinceMidnight() override;
+    bool breakRequested() override;
+
+private:
+    bool readOneKey();  // false when no input is waiting
+    void draw();
+    void redraw();      // the whole terminal anew, after a change of its size
+    bool fits() const;
+
+    BreakSignals signals_;  // before the terminal starts, so that ncurses keeps its hands off
+    bool unicode_ = false;
+    void* terminal_ = nullptr;  // the curses SCREEN
+    CursesPalette palette_;
+    ScreenImage model_;  // what the game presented last
+    ScreenImage drawn_;  // what the terminal shows, while drawnValid_
+    bool presented_ = false;
+    bool drawnValid_ = false;
+    std::deque<Key> pending_;
+};
+
+}  // namespace vellumore

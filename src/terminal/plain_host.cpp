@@ -1,0 +1,152 @@
+// Lines out and bytes in, for standard input and output that are no terminal.
+#include "terminal/plain_host.hpp"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "console/screen.hpp"
+#include "terminal/pc_charset.hpp"
+#include "terminal/real_clock.hpp"
+
+namespace vellumore {
+
+namespace {
+
+constexpr std::size_t READ_CHUNK = 4096;
+
+}  // namespace
+
+PlainHost::PlainHost(int inputFd, int outputFd) : input_(inputFd), output_(outputFd)
+{
+    // A reader that goes away ends the game quietly instead of killing it.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, &oldPipe_);
+}
+
+PlainHost::~PlainHost()
+{
+    if (!sentPart_.empty()) send("\n");  // whatever comes next starts on a line of its own
+    sigaction(SIGPIPE, &oldPipe_, nullptr);
+}
+
+void PlainHost::send(const std::string& text)
+{
+    std::size_t done = 0;
+    while (done < text.size() && !outputGone_) {
+        const auto written = write(output_, text.data() + done, text.size() - done);
+        if (written > 0)
+            done += static_cast<std::size_t>(written);
+        else if (written < 0 && errno != EINTR)
+            outputGone_ = true;
+    }
+}
+
+void PlainHost::present(const Screen& screen)
+{
+    const TextLog& log = screen.log();
+    if (sendingLine_ < log.firstKept()) {  // more lines than the log keeps went by unseen
+        sendingLine_ = log.firstKept();
+        sentPart_.clear();
+    }
+    const std::size_t current = log.endIndex() - 1;
+    std::string text;
+    for (;;) {
+        const std::string_view line = log.line(sendingLine_);
+        if (line.starts_with(sentPart_)) {
+            appendPcText(text, line.substr(sentPart_.size()));
+        } else {
+            // Taken back after it had gone out (a Backspace): the line again, whole.
+            text += '\n';
+            appendPcText(text, line);
+        }
+        if (sendingLine_ == current) {
+            sentPart_ = line;
+            break;
+        }
+        text += '\n';
+        ++sendingLine_;
+        sentPart_.clear();
+    }
+    send(text);
+}
+
+void PlainHost::decode()
+{
+    while (!bytes_.empty()) {
+        const auto byte = static_cast<unsigned char>(bytes_[0]);
+        const bool afterCr = afterCarriageReturn_;
+        afterCarriageReturn_ = byte == '\r';
+        if (byte < 0x80) {
+            bytes_.erase(0, 1);
+            if (byte == '\n' && afterCr) continue;  // CR LF is one Enter
+            if (byte == '\r' || byte == '\n')
+                keys_.emplace_back("\r");
+            else if (byte == 8 || byte == 127)
+                keys_.emplace_back("\x08");
+            else
+                keys_.emplace_back(1, static_cast<char>(byte));
+            continue;
+        }
+        const Utf8Char next = decodeUtf8(bytes_);
+        if (next.status == Utf8Char::Status::INCOMPLETE) {
+            if (inputEnded_) bytes_.clear();  // the rest will never come
+            return;
+        }
+        bytes_.erase(0, next.length);
+        if (next.status == Utf8Char::Status::INVALID) continue;
+        if (const auto pc = pcCharFor(next.glyph)) keys_.emplace_back(1, static_cast<char>(*pc));
+    }
+}
+
+void PlainHost::readInput(int timeoutMs)
+{
+    if (inputEnded_) return;
+    pollfd watched[2] = {{input_, POLLIN, 0}, {signals_.wakeFd(), POLLIN, 0}};
+    const nfds_t count = signals_.wakeFd() >= 0 ? 2 : 1;
+    if (poll(watched, count, timeoutMs) <= 0 || watched[0].revents == 0) return;
+    char buffer[READ_CHUNK];
+    const auto got = read(input_, buffer, sizeof buffer);
+    if (got > 0) {
+        bytes_.append(buffer, static_cast<std::size_t>(got));
+    } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+        inputEnded_ = true;
+    }
+    decode();
+}
+
+std::optional<Key> PlainHost::takeKey()
+{
+    if (keys_.empty()) readInput(0);
+    if (keys_.empty()) return std::nullopt;
+    Key key = std::move(keys_.front());
+    keys_.pop_front();
+    return key;
+}
+
+void PlainHost::waitForKeyOrTick(double tickDeadline)
+{
+    if (!keys_.empty() || breakRequested()) return;
+    if (!inputEnded_) {
+        readInput(millisecondsUntil(tickDeadline));
+        return;
+    }
+    if (tickDeadline >= NO_DEADLINE) {
+        waitingInVain_ = true;
+        return;
+    }
+    pollfd wake{signals_.wakeFd(), POLLIN, 0};
+    poll(&wake, wake.fd >= 0 ? 1 : 0, millisecondsUntil(tickDeadline));
+}
+
+double PlainHost::ticksSinceMidnight() { return realTicksSinceMidnight(); }
+
+bool PlainHost::breakRequested()
+{
+    return waitingInVain_ || outputGone_ || BreakSignals::raised();
+}
+
+}  // namespace vellumore

@@ -1,0 +1,50 @@
+// The host for input or output that is no terminal: the text as lines, the keys as bytes.
+#pragma once
+
+#include <csignal>
+#include <deque>
+#include <string>
+
+#include "console/host.hpp"
+#include "terminal/break_signals.hpp"
+
+namespace vellumore {
+
+// Playable by a script, a screen reader or a bot: what the game writes goes out as plain
+// lines in UTF-8, with no escape sequence, and each byte that comes in is a key (a line
+// feed is Enter). When the input has ended and the game waits for a key, the program ends
+// as the break key ends it; a pause still runs its time, so the last command's answer is
+// written in full.
+class PlainHost final : public Host {
+public:
+    PlainHost(int inputFd, int outputFd);
+    ~PlainHost() override;
+    PlainHost(const PlainHost&) = delete;
+    PlainHost& operator=(const PlainHost&) = delete;
+
+    void present(const Screen& screen) override;
+    std::optional<Key> takeKey() override;
+    void waitForKeyOrTick(double tickDeadline) override;
+    double ticksSinceMidnight() override;
+    bool breakRequested() override;
+
+private:
+    void readInput(int timeoutMs);  // what has arrived within the time, decoded into keys
+    void decode();
+    void send(const std::string& text);
+
+    BreakSignals signals_;
+    struct sigaction oldPipe_ {};
+    int input_;
+    int output_;
+    std::string bytes_;  // read but not yet a whole key
+    std::deque<Key> keys_;
+    bool inputEnded_ = false;
+    bool afterCarriageReturn_ = false;  // a line feed right after it belongs to the same Enter
+    bool waitingInVain_ = false;  // the game waits for a key, and none will ever come
+    bool outputGone_ = false;     // nobody reads what we write
+    std::size_t sendingLine_ = 0;  // the line of the screen's log that is going out
+    std::string sentPart_;         // what of that line has gone out
+};
+
+}  // namespace vellumore
