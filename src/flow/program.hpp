@@ -1,6 +1,8 @@
 // The life of the program: games one after another, until one ends the program.
 #pragma once
 
+#include "world/turn_outcome.hpp"
+
 namespace vellumore {
 
 class Console;
@@ -12,6 +14,8 @@ void runProgram(Console& console);
 void startNewGame(GameState& state, Console& console);
 void showTitleScreen(Console& console);
 bool askForSavedGame(Console& console);
+// One pass of the turn loop: housekeeping, one line, one handler, and its outcome.
+TurnOutcome playTurn(GameState& state, Console& console);
 void deathSequence(Console& console);
 
 }  // namespace vellumore

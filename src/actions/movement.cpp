@@ -1,0 +1,50 @@
+// "go": the rope, the goblin, the hellhound and the darkness guard their rooms; then the map.
+#include "actions/movement.hpp"
+
+#include "console/console.hpp"
+#include "world/game_state.hpp"
+#include "world/world.hpp"
+
+namespace vellumore {
+
+namespace {
+constexpr RoomId INTERSECTION = 12;
+constexpr RoomId GOBLIN_BRIDGE = 65;
+constexpr RoomId FOREST_TREE = 22;
+constexpr RoomId SMURF_TREE = 81;
+}  // namespace
+
+TurnOutcome doGo(GameState& state, Console& console, NounId noun)
+{
+    const RoomId room = state.currentRoom;
+    if ((room == FOREST_TREE || room == SMURF_TREE) && noun == UP && !state.atHand(ROPE)) {
+        console.printLine("You need a rope to climb up!");
+        return TurnOutcome::END_TURN;
+    }
+    if (room == GOBLIN_BRIDGE && noun == SOUTH && state.isHere(GOBLIN)) {
+        console.printLine("The goblin blocks your path! He growls,'You cannot pass!'");
+        return TurnOutcome::END_TURN;
+    }
+    if (room == INTERSECTION && noun == SOUTH && state.isHere(HELLHOUND)) {
+        console.printLine("The hellhound slams you around! He screams,'DIE, KNAVE!'");
+        console.pauseSeconds(1);
+        console.printLine("You died.");
+        console.pauseSeconds(2);
+        console.endLine();
+        return TurnOutcome::PLAYER_DIED;
+    }
+    if (room == INTERSECTION && (noun == SOUTH || noun == EAST) && state.lanternLit == 0) {
+        console.printLine("It is much too dark to move in that direction!");
+        console.printLine("(You need a source of light)");
+        return TurnOutcome::END_TURN;
+    }
+    const RoomId destination = exitTo(room, noun);  // NO_EXIT also for a noun that is no direction
+    if (destination <= NO_EXIT) {
+        console.printLine("You can't go that way.");
+        return TurnOutcome::END_TURN;
+    }
+    state.currentRoom = destination;
+    return TurnOutcome::PRESENT_ROOM;
+}
+
+}  // namespace vellumore

@@ -1,0 +1,16 @@
+// The fight: "kill" with a creature that stands in the room, to the death.
+#pragma once
+
+#include "world/ids.hpp"
+#include "world/turn_outcome.hpp"
+
+namespace vellumore {
+
+class Console;
+struct GameState;
+
+inline constexpr NounId NO_WEAPON = 1;
+
+TurnOutcome doKill(GameState& state, Console& console, NounId noun);
+
+}  // namespace vellumore

@@ -1,0 +1,37 @@
+// One typed line into a command for a handler, or a turn already finished.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "world/ids.hpp"
+#include "world/turn_outcome.hpp"
+
+namespace vellumore {
+
+class Console;
+struct GameState;
+
+struct Command {
+    VerbId verb = 0;
+    NounId noun = 0;  // 0 only for "examine" and "climb"
+    bool operator==(const Command&) const = default;
+};
+
+inline constexpr std::size_t MAX_LINE_WORDS = 20;
+
+// Words 1..20 of a line (index 0 unused); words after the line's last read as empty, and a
+// line with more than twenty words keeps its first twenty.
+using LineWords = std::array<std::string, MAX_LINE_WORDS + 1>;
+
+LineWords splitLine(std::string_view line);
+VerbId findVerb(std::string_view word);
+NounId findNoun(std::string_view word);
+void showHelp(Console& console);
+
+// Reads one line and interprets it. Also sets state.containerWord for "put".
+std::variant<Command, TurnOutcome> readCommand(GameState& state, Console& console);
+
+}  // namespace vellumore

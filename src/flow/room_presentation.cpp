@@ -1,0 +1,55 @@
+// The presentation of the player's room, computed afresh from the state every time.
+#include "flow/room_presentation.hpp"
+
+#include <array>
+
+#include "console/console.hpp"
+#include "flow/room_descriptions.hpp"
+#include "world/game_state.hpp"
+#include "world/world.hpp"
+
+namespace vellumore {
+
+namespace {
+constexpr std::array<std::string_view, 7> EXIT_TEXTS{"", "north/ ", "south/ ", "east/ ", "west/ ", "up/ ", "down/ "};
+}  // namespace
+
+void presentRoom(const GameState& state, Console& console)
+{
+    console.printLine(roomName(state.currentRoom));
+    if (state.lanternLit != 0 || state.currentRoom <= LAST_LIT_ROOM)
+        describeRoom(state, console);
+    else
+        console.printLine("It is too dark to see much of anything!");
+    printExits(state, console);
+    listObjectsHere(state, console);
+}
+
+void describeRoom(const GameState& state, Console& console)
+{
+    const bool delivered = state.locationOf(AZRAEL) == LOC_DELIVERED;
+    for (std::string_view line : roomDescription(state.currentRoom, delivered)) console.printLine(line);
+}
+
+void printExits(const GameState& state, Console& console)
+{
+    console.printText("Obvious exits: < /");
+    for (NounId direction = FIRST_DIRECTION; direction <= LAST_DIRECTION; ++direction)
+        if (exitTo(state.currentRoom, direction) > 0) console.printText(EXIT_TEXTS[static_cast<std::size_t>(direction)]);
+    console.printText(">");
+    console.endLine();
+}
+
+void listObjectsHere(const GameState& state, Console& console)
+{
+    for (NounId noun = FIRST_ITEM; noun <= NOUN_COUNT; ++noun) {
+        if (!state.isHere(noun)) continue;
+        console.printText(nounWord(noun));
+        console.printText(".");
+        console.endLine();
+    }
+}
+
+TurnOutcome doLook(GameState&, Console&, NounId) { return TurnOutcome::PRESENT_ROOM; }
+
+}  // namespace vellumore

@@ -1,0 +1,274 @@
+// The console on the fake host: line input, keys, pauses, rolls and the fatal report.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "console/console.hpp"
+#include "support/fake_host.hpp"
+
+namespace vellumore {
+namespace {
+
+using testing::FakeHost;
+
+class ConsoleTest : public ::testing::Test {
+protected:
+    std::string typeAndRead(const std::vector<Key>& keys)
+    {
+        for (const Key& key : keys) host.key(key);
+        host.key("\r");
+        return console.readLine();
+    }
+    std::string row(int line) const
+    {
+        std::string text = console.screen().rowText(line);
+        return text.erase(text.find_last_not_of(' ') + 1);
+    }
+
+    FakeHost host;
+    Console console{host};
+};
+
+std::vector<Key> keysOf(std::string_view text)
+{
+    std::vector<Key> keys;
+    for (char ch : text) keys.emplace_back(1, ch);
+    return keys;
+}
+
+struct LineCase {
+    const char* typed;
+    const char* result;
+};
+
+class ReadLineItemTest : public ConsoleTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(ReadLineItemTest, ReturnsTheFirstItemOfTheLine)
+{
+    EXPECT_EQ(typeAndRead(keysOf(GetParam().typed)), GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadLineItemTest,
+    ::testing::Values(LineCase{"", ""}, LineCase{"   ", ""}, LineCase{"go north", "go north"},
+                      LineCase{"  get food, drop sword", "get food"}, LineCase{"\t get food", "get food"},
+                      LineCase{"go north , more", "go north "}, LineCase{"get food  ", "get food  "},
+                      LineCase{"\"get food", "get food"}, LineCase{"\"get, food\" x", "get, food"},
+                      LineCase{"  \"\"", ""}, LineCase{",go", ""}, LineCase{"a\"b", "a\"b"}));
+
+TEST_F(ConsoleTest, PromptIsAloneAndTheEchoFollowsIt)
+{
+    typeAndRead(keysOf("look"));
+    EXPECT_EQ(row(1), ">look");
+    EXPECT_EQ(console.screen().cursorLine(), 2);
+    EXPECT_EQ(console.screen().cursorColumn(), 1);
+}
+
+TEST_F(ConsoleTest, BackspaceAndLeftEraseTheLastCharacter)
+{
+    EXPECT_EQ(typeAndRead({"g", "o", "x", "\x08", "y", specialKey(scan::LEFT), "!"}), "go!");
+    EXPECT_EQ(row(1), ">go!");
+}
+
+TEST_F(ConsoleTest, BackspaceWithNothingTypedLeavesThePrompt)
+{
+    EXPECT_EQ(typeAndRead({"\x08", "\x08", "n"}), "n");
+    EXPECT_EQ(row(1), ">n");
+}
+
+TEST_F(ConsoleTest, EscapeErasesEverythingTyped)
+{
+    EXPECT_EQ(typeAndRead({"a", "b", "c", "\x1b", "d"}), "d");
+    EXPECT_EQ(row(1), ">d");
+}
+
+TEST_F(ConsoleTest, ErasingAcrossTheLineBreakGoesBackToColumnEighty)
+{
+    std::vector<Key> keys = keysOf(std::string(80, 'a'));  // the prompt pushes one onto line 2
+    keys.insert(keys.end(), {"\x08", "\x08", "z"});
+    EXPECT_EQ(typeAndRead(keys), std::string(78, 'a') + "z");
+    EXPECT_EQ(row(1), ">" + std::string(78, 'a') + "z");
+    EXPECT_EQ(row(2), "");
+}
+
+TEST_F(ConsoleTest, OnlyTheFirst255CharactersAreKeptOrEchoed)
+{
+    const std::string result = typeAndRead(keysOf(std::string(300, 'k')));
+    EXPECT_EQ(result.size(), LINE_INPUT_MAX);
+    EXPECT_EQ(console.screen().log().line(0).size(), 1 + LINE_INPUT_MAX);
+}
+
+TEST_F(ConsoleTest, KeysWithoutCharacterOtherThanLeftAreIgnored)
+{
+    EXPECT_EQ(typeAndRead({"a", specialKey(scan::F1), specialKey(scan::RIGHT), "b"}), "ab");
+}
+
+TEST_F(ConsoleTest, UpAndDownRecallEarlierLines)
+{
+    typeAndRead(keysOf("get food"));
+    typeAndRead(keysOf("go north"));
+    typeAndRead(keysOf("get lantern"));
+    const Key up = specialKey(scan::UP), down = specialKey(scan::DOWN);
+    EXPECT_EQ(typeAndRead({up, up}), "go north");
+    EXPECT_EQ(typeAndRead({up, up, up, up, up, up}), "get food") << "the oldest line stays";
+    EXPECT_EQ(typeAndRead({up, up, up, down}), "go north");
+    EXPECT_EQ(typeAndRead({"x", up, down}), "x") << "Down past the newest gives back what was typed";
+    EXPECT_EQ(row(5), ">get food") << "the recalled line is echoed in place of the typed one";
+}
+
+TEST_F(ConsoleTest, UpAfterAPrefixRecallsTheLatestLineBeginningWithIt)
+{
+    typeAndRead(keysOf("get food"));
+    typeAndRead(keysOf("go north"));
+    typeAndRead(keysOf("look"));
+    auto keys = keysOf("ge");
+    keys.push_back(specialKey(scan::UP));
+    EXPECT_EQ(typeAndRead(keys), "get food");
+    keys = keysOf("zz");
+    keys.push_back(specialKey(scan::UP));
+    EXPECT_EQ(typeAndRead(keys), "zz") << "no match leaves the line alone";
+}
+
+TEST_F(ConsoleTest, PollKeyGivesKeysInArrivalOrderAndNeverWaits)
+{
+    EXPECT_EQ(console.pollKey(), "");
+    host.key("Y");
+    host.key(specialKey(scan::UP));
+    EXPECT_EQ(console.pollKey(), "Y");
+    EXPECT_EQ(console.pollKey(), std::string({'\0', 72}));
+    EXPECT_EQ(console.pollKey(), "");
+    EXPECT_EQ(host.waits, 0);
+}
+
+TEST_F(ConsoleTest, WaitKeyWaitsForALaterKey)
+{
+    host.keyAt(host.now() + 100, "q");
+    EXPECT_EQ(console.waitKey(), "q");
+    EXPECT_GE(host.now(), 1100.25 - 1);
+}
+
+struct PauseCase {
+    int seconds;
+    double startTick;
+    double endTick;
+};
+
+class PauseLengthTest : public ::testing::TestWithParam<PauseCase> {};
+
+TEST_P(PauseLengthTest, CountsTickBoundaries)
+{
+    FakeHost host(GetParam().startTick);
+    Console console(host);
+    console.pauseSeconds(GetParam().seconds);
+    EXPECT_DOUBLE_EQ(host.now(), GetParam().endTick);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PauseLengthTest,
+                         ::testing::Values(PauseCase{1, 1000.25, 1018.0}, PauseCase{2, 1000.0, 1036.0},
+                                           PauseCase{30, 500.9, 1046.0}, PauseCase{0, 77.5, 77.5},
+                                           PauseCase{1, 1573039.5, 1573039.0 + 18.0}));
+
+TEST_F(ConsoleTest, KeyDuringAPauseEndsItAtTheNextTickAndStaysWaiting)
+{
+    host.setNow(2000.5);
+    host.keyAt(2100.3, "k");
+    console.pauseSeconds(30);
+    EXPECT_DOUBLE_EQ(host.now(), 2101.0);
+    EXPECT_EQ(console.pollKey(), "k");
+}
+
+TEST_F(ConsoleTest, KeysWaitingBeforeAPauseDoNotShortenIt)
+{
+    host.setNow(2000.5);
+    host.key("k");
+    console.pauseSeconds(1);
+    EXPECT_DOUBLE_EQ(host.now(), 2018.0);
+    EXPECT_EQ(console.pollKey(), "k");
+}
+
+TEST_F(ConsoleTest, PauseOutOfRangeIsAFatalError)
+{
+    EXPECT_THROW(console.pauseSeconds(86401), FatalError);
+    EXPECT_THROW(console.pauseSeconds(-1), FatalError);
+}
+
+TEST_F(ConsoleTest, ColourOutOfRangeIsAFatalError)
+{
+    EXPECT_THROW(console.setColors(16, 0), FatalError);
+    EXPECT_THROW(console.setColors(0, 8), FatalError);
+}
+
+// The roll the console makes at a given tick, computed the long way round.
+int expectedRoll(double tick, int span)
+{
+    const float seconds = static_cast<float>(std::floor(tick) / TICKS_PER_SECOND);
+    std::uint32_t state = 0;
+    std::memcpy(&state, &seconds, sizeof state);
+    state = state * 134775813u + 1u;
+    return static_cast<int>(std::floor(span * (static_cast<double>(state / 2) / 2147483648.0)));
+}
+
+TEST_F(ConsoleTest, RollAtMidnightIsZero)
+{
+    host.setNow(0.5);
+    EXPECT_EQ(console.rollRandom(150), 0);
+    EXPECT_EQ(console.rollRandom(35), 0);
+}
+
+TEST_F(ConsoleTest, RollsInOneTickShareTheirFraction)
+{
+    for (double tick : {1.0, 12345.0, 99999.7, 1573039.0}) {
+        host.setNow(tick);
+        const int big = console.rollRandom(150);
+        const int small = console.rollRandom(35);
+        EXPECT_EQ(big, expectedRoll(tick, 150));
+        EXPECT_EQ(small, expectedRoll(tick, 35));
+    }
+}
+
+TEST_F(ConsoleTest, RollsStayBelowTheirSpanAtEveryTickOfADay)
+{
+    int lowest = 35, highest = -1;
+    for (double tick = 0; tick < 1573040; tick += 1) {
+        host.setNow(tick);
+        const int roll = console.rollRandom(35);
+        lowest = std::min(lowest, roll);
+        highest = std::max(highest, roll);
+    }
+    EXPECT_EQ(lowest, 0);
+    EXPECT_EQ(highest, 34);
+}
+
+TEST_F(ConsoleTest, FatalReportStandsOnTheNextLineInGreyOnBlack)
+{
+    console.setColors(10, 2);
+    console.printText("Loading...");
+    EXPECT_THROW(console.fatalRuntimeError(53, 1234), FatalError);
+    EXPECT_EQ(row(1), "Loading...");
+    EXPECT_EQ(row(2), "Error 53 at pgm-ctr: 1234");
+    EXPECT_EQ(console.screen().cell(2, 1), (Cell{'E', 7, 0}));
+}
+
+TEST_F(ConsoleTest, FatalReportEndsTheLineEvenAtColumnOne)
+{
+    EXPECT_THROW(console.fatalRuntimeError(62, 7), FatalError);
+    EXPECT_EQ(row(1), "");
+    EXPECT_EQ(row(2), "Error 62 at pgm-ctr: 7");
+}
+
+TEST_F(ConsoleTest, BreakEndsTheProgramAtTheNextOutputOrKeyRead)
+{
+    host.pressBreak();
+    EXPECT_THROW(console.printText("x"), ProgramBreak);
+    EXPECT_THROW(console.pollKey(), ProgramBreak);
+    EXPECT_EQ(row(1), "");
+}
+
+TEST_F(ConsoleTest, EndOfScriptedInputEndsAWaitInsteadOfHanging)
+{
+    EXPECT_THROW(console.readLine(), ProgramBreak);
+}
+
+}  // namespace
+}  // namespace vellumore

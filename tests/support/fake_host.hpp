@@ -1,0 +1,51 @@
+// A host for tests: scripted keys with arrival times, and a virtual clock that moves only
+// when the game waits, so pauses cost nothing and a chosen tick gives a chosen roll.
+#pragma once
+
+#include <deque>
+#include <string_view>
+
+#include "console/host.hpp"
+#include "console/screen.hpp"
+
+namespace vellumore::testing {
+
+class FakeHost : public Host {
+public:
+    explicit FakeHost(double startTick = 1000.25) : now_(startTick) {}
+
+    void present(const Screen&) override { ++presents; }
+    std::optional<Key> takeKey() override;
+    void waitForKeyOrTick(double tickDeadline) override;
+    double ticksSinceMidnight() override;
+    double ticksForRoll() override;
+    bool breakRequested() override { return ended_; }
+
+    // A key that arrives at a tick of the virtual clock (by default: now).
+    void keyAt(double tick, Key key);
+    void key(Key k) { keyAt(now_, std::move(k)); }
+    // The characters of a text and then Enter, all arriving now.
+    void typeLine(std::string_view line);
+    // The next rolls read these ticks, one each, instead of the clock.
+    void planRollTicks(std::initializer_list<double> ticks);
+    void pressBreak() { ended_ = true; }
+
+    double now() const { return now_; }  // ticks since the start of the first day
+    void setNow(double tick) { now_ = tick; }
+    bool keysLeft() const { return !keys_.empty(); }
+
+    int presents = 0;
+    int waits = 0;
+
+private:
+    struct Arrival {
+        double tick;
+        Key key;
+    };
+    std::deque<Arrival> keys_;
+    std::deque<double> rollTicks_;
+    double now_;
+    bool ended_ = false;
+};
+
+}  // namespace vellumore::testing

@@ -1,0 +1,47 @@
+// A game on the fake host: set up a state, type a line, read the lines the turn printed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.hpp"
+#include "support/fake_host.hpp"
+#include "world/game_state.hpp"
+#include "world/turn_outcome.hpp"
+
+namespace vellumore::testing {
+
+using Lines = std::vector<std::string>;
+
+// The logical lines written from line `from` on (the unfinished last line only if not empty).
+Lines logLines(const Console& console, std::size_t from);
+
+class GameHarness {
+public:
+    GameHarness();  // a new game as a start makes it, without the title and the question
+
+    // Types the line and plays one pass of the turn loop; returns what the pass printed
+    // after the echoed input line.
+    Lines enter(std::string_view line);
+    // Plays one pass with whatever keys are already scripted.
+    Lines playTurn();
+    // The lines written from now on can be read with linesSince(mark()).
+    std::size_t mark() const { return console.screen().log().endIndex() - 1; }
+    Lines linesSince(std::size_t from) const { return logLines(console, from); }
+
+    FakeHost host;
+    Console console{host};
+    GameState state;
+    TurnOutcome outcome = TurnOutcome::END_TURN;
+};
+
+// The whole program run on the fake host until it ends or the scripted keys run out.
+struct ProgramRun {
+    Lines lines;
+    bool ended = false;      // runProgram returned (quit or victory)
+    bool outOfKeys = false;  // the script ran out while the game waited
+};
+ProgramRun runWholeProgram(FakeHost& host, Console& console);
+
+}  // namespace vellumore::testing

@@ -1,0 +1,143 @@
+// The world tables held against figures stated independently of them.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "world/game_state.hpp"
+#include "world/world.hpp"
+
+namespace vellumore {
+namespace {
+
+TEST(WorldTablesTest, RepeatedRoomNamesCountAsTheWorldSays)
+{
+    std::map<std::string, int> counts;
+    for (RoomId room = 1; room <= ROOM_COUNT; ++room) ++counts[std::string(roomName(room))];
+    const std::map<std::string, int> repeated{
+        {"In a Burnt Forest", 8}, {"Light Forest", 7},    {"Redwood Forest", 6},    {"Dark Forest", 6},
+        {"In a Twisty Tunnel", 6}, {"In the River", 3},   {"At a Dead End", 3},     {"On the Bridge", 3},
+        {"Smurf Berry Patch", 3}, {"In a Large Meadow", 2}, {"Hallway", 2},         {"Small Room", 2}};
+    int unique = 0;
+    for (const auto& [name, count] : counts) {
+        if (count == 1) {
+            ++unique;
+            continue;
+        }
+        ASSERT_TRUE(repeated.contains(name)) << name;
+        EXPECT_EQ(count, repeated.at(name)) << name;
+    }
+    EXPECT_EQ(unique + 8 + 7 + 6 * 3 + 3 * 4 + 2 * 3, ROOM_COUNT);
+}
+
+TEST(WorldTablesTest, EveryPassageIsTwoWayButOne)
+{
+    constexpr NounId opposite[] = {0, SOUTH, NORTH, WEST, EAST, DOWN, UP};
+    std::set<std::pair<RoomId, NounId>> oneWay;
+    for (RoomId room = 1; room <= ROOM_COUNT; ++room) {
+        for (NounId direction = NORTH; direction <= DOWN; ++direction) {
+            const RoomId target = exitTo(room, direction);
+            if (target == NO_EXIT) continue;
+            ASSERT_TRUE(isRoom(target)) << room;
+            if (exitTo(target, opposite[direction]) != room) oneWay.insert({room, direction});
+        }
+    }
+    EXPECT_EQ(oneWay, (std::set<std::pair<RoomId, NounId>>{{68, SOUTH}, {74, NORTH}}));
+    EXPECT_EQ(exitTo(68, SOUTH), 74);
+    EXPECT_EQ(exitTo(74, NORTH), 69);
+    EXPECT_EQ(exitTo(69, SOUTH), NO_EXIT);
+}
+
+TEST(WorldTablesTest, ClimbingPlacesHaveTheirUpExits)
+{
+    EXPECT_EQ(exitTo(22, UP), 23);
+    EXPECT_EQ(exitTo(81, UP), 82);
+    int upExits = 0;
+    for (RoomId room = 1; room <= ROOM_COUNT; ++room) upExits += exitTo(room, UP) != NO_EXIT;
+    EXPECT_EQ(upExits, 3) << "the tavern's stairs and the two trees";
+}
+
+TEST(WorldTablesTest, ItemsHeldByCreaturesAreTheOnesTheWorldNames)
+{
+    GameState state;
+    resetWorld(state);
+    std::map<NounId, std::set<std::string>> held;
+    for (NounId noun = 1; noun <= NOUN_COUNT; ++noun) {
+        const Location where = state.locationOf(noun);
+        if (where > LOC_CARRIED_BY_BASE) held[where - LOC_CARRIED_BY_BASE].insert(std::string(nounWord(noun)));
+    }
+    const std::map<NounId, std::set<std::string>> expected{
+        {38, {"helmet", "chainmail", "boots", "cloak", "axe"}},
+        {41, {"shield"}},
+        {42, {"amulet", "slayer"}},
+        {43, {"scepter"}},
+        {45, {"gauntlets", "broadsword"}}};
+    EXPECT_EQ(held, expected);
+}
+
+TEST(WorldTablesTest, ClassesAndPricesFollowTheNumbering)
+{
+    GameState state;
+    resetWorld(state);
+    std::set<std::string> words;
+    for (NounId noun = 1; noun <= NOUN_COUNT; ++noun) {
+        words.insert(std::string(nounWord(noun)));
+        EXPECT_TRUE(examineText(state, noun).starts_with(std::string(nounWord(noun)) + ":")) << noun;
+        EXPECT_TRUE(isLocationCode(state.locationOf(noun))) << noun;
+        if (isDirection(noun) || isCreature(noun)) {
+            EXPECT_EQ(nounPrice(noun), PRICE_NOT_FOR_SALE) << noun;
+        } else {
+            EXPECT_EQ(nounPrice(noun) % 2, 0) << "items sell for whole coins: " << noun;
+        }
+        if (isDirection(noun)) {
+            EXPECT_EQ(state.locationOf(noun), LOC_NOWHERE);
+        }
+        if (isCreature(noun)) {
+            EXPECT_TRUE(isRoom(state.locationOf(noun))) << noun;
+        }
+    }
+    EXPECT_EQ(words.size(), static_cast<std::size_t>(NOUN_COUNT)) << "noun words are distinct";
+    EXPECT_EQ(nounWord(7), "oil");
+    EXPECT_EQ(nounWord(56), "azrael");
+    EXPECT_EQ(state.locationOf(7), LOC_SHOP);
+    EXPECT_EQ(state.locationOf(30), LOC_SHOP);
+    EXPECT_EQ(nounPrice(19), 5000);
+    EXPECT_EQ(verbWord(1), "go");
+    EXPECT_EQ(verbWord(17), "put");
+    EXPECT_EQ(verbWord(19), "drink");
+}
+
+TEST(WorldTablesTest, LookupsOutsideTheTablesAreEmpty)
+{
+    GameState state;
+    resetWorld(state);
+    for (int id : {-1000000, -1, 0, 57, 61, 1000000}) {
+        EXPECT_EQ(nounWord(id), "");
+        EXPECT_EQ(nounPrice(id), 0);
+        EXPECT_EQ(examineText(state, id), "");
+        EXPECT_EQ(state.locationOf(id), LOC_NOWHERE);
+    }
+    for (int id : {-1, 0, 85, 101}) {
+        EXPECT_EQ(roomName(id), "");
+        EXPECT_EQ(exitTo(id, NORTH), NO_EXIT);
+    }
+    EXPECT_EQ(exitTo(1, 0), NO_EXIT);
+    EXPECT_EQ(exitTo(1, 7), NO_EXIT);
+    EXPECT_EQ(verbWord(0), "");
+    EXPECT_EQ(verbWord(20), "");
+}
+
+TEST(WorldTablesTest, ResetBringsBackStartLocationsAndTheCatsText)
+{
+    GameState state;
+    resetWorld(state);
+    state.setLocation(8, LOC_CARRIED);
+    setExamineText(state, AZRAEL, "azrael: a mischevious cat. He is asleep.");
+    resetWorld(state);
+    EXPECT_EQ(state.locationOf(8), 4);
+    EXPECT_EQ(examineText(state, AZRAEL), "azrael: a mischevious cat. He appears somewhat malnourished.");
+}
+
+}  // namespace
+}  // namespace vellumore
