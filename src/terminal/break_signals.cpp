@@ -16,7 +16,8 @@ extern "C" void onBreakSignal(int)
     breakFlag = 1;
     if (wakeWrite >= 0) {
         const char byte = 1;
-        [[maybe_unused]] const auto written = write(wakeWrite, &byte, 1);  // full pipe: awake anyway
+        // A full pipe is just as awake: the result does not matter.
+        [[maybe_unused]] const auto written = write(wakeWrite, &byte, 1);
     }
 }
 

@@ -1,6 +1,7 @@
 // The screen copy, and the same screen written out as text with SGR colours.
 #include "terminal/screen_image.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "terminal/pc_charset.hpp"
@@ -49,10 +50,25 @@ int ansiColor(int pcColor)
     return ANSI[pcColor & 7];
 }
 
+int lastLineShown(const ScreenImage& image)
+{
+    // Where a PC program ends, the prompt takes the cursor's place: the lines from there on
+    // are left out while nothing stands on them.
+    int last = std::min(image.cursorLine, SCREEN_LINES + 1) - (image.cursorColumn == 1 ? 1 : 0);
+    for (int line = SCREEN_LINES; line > last; --line) {
+        for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
+            const unsigned char ch = image.at(line, column).ch;
+            if (ch != ' ' && ch != 0) return line;
+        }
+    }
+    return std::min(last, SCREEN_LINES);
+}
+
 std::string screenAsText(const ScreenImage& image, ColorDepth depth, bool unicode)
 {
     std::string text;
-    for (int line = 1; line <= SCREEN_LINES; ++line) {
+    const int last = lastLineShown(image);
+    for (int line = 1; line <= last; ++line) {
         std::optional<Cell> colours;  // what the terminal draws with now, ignoring the glyph
         for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
             Cell cell = image.at(line, column);

@@ -26,10 +26,14 @@ enum class ColorDepth { NONE, EIGHT, SIXTEEN };
 // colour number, which is also the curses one.
 int ansiColor(int pcColor);
 
+// The lines of the screen down to the cursor or the last one with something on it.
+int lastLineShown(const ScreenImage& image);
+
 // The screen as plain text for a terminal that is no longer under curses: SGR colour codes,
 // the glyphs in UTF-8 and "\r\n" after every line, the colours reset before each line end
-// so that whatever comes below is in the terminal's own colours. Without `unicode` the
-// glyphs beyond ASCII become question marks.
+// so that whatever comes below is in the terminal's own colours. Only the lines down to
+// lastLineShown are written, so that the shell's prompt comes where the cursor stood.
+// Without `unicode` the glyphs beyond ASCII become question marks.
 std::string screenAsText(const ScreenImage& image, ColorDepth depth, bool unicode);
 
 }  // namespace vellumore

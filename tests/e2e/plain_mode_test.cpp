@@ -1,0 +1,132 @@
+// The real binary on pipes: plain lines out, bytes in, and a quiet end with the input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "case_name.hpp"
+#include "child_process.hpp"
+
+namespace vellumore::e2e {
+
+namespace {
+
+using e2e::PrintTo;  // failing cases are reported by name
+
+constexpr const char* TITLE = "@@@ Vellumore @@@";
+constexpr const char* LOAD_QUESTION = "Are you playing a saved game (y/n)?";
+constexpr const char* FIRST_ROOM = "Inside a Small Tavern";
+
+class GameOnPipes : public ::testing::Test {
+protected:
+    std::unique_ptr<ChildProcess> start()
+    {
+        return std::make_unique<ChildProcess>(std::vector<std::string>{VELLUMORE_BINARY},
+                                              dir_.path());
+    }
+
+    TempDir dir_;
+};
+
+// Nothing but text and line feeds: no escape sequence, no other control character.
+bool isPlainText(const std::string& output)
+{
+    return std::none_of(output.begin(), output.end(), [](char ch) {
+        const auto byte = static_cast<unsigned char>(ch);
+        return (byte < 0x20 && byte != '\n') || byte == 0x7F;
+    });
+}
+
+std::size_t count(const std::string& text, const std::string& part)
+{
+    std::size_t found = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+    return found;
+}
+
+struct InputCase {
+    const char* name;
+    const char* input;
+    const char* lastText;  // what the output ends with, but for the final line feed
+};
+
+class EndOfInput : public GameOnPipes, public ::testing::WithParamInterface<InputCase> {};
+
+TEST_P(EndOfInput, EndsTheProgramQuietlyWithStatusZero)
+{
+    auto game = start();
+    game->write(GetParam().input);
+    game->closeInput();
+    game->readToEnd();
+    EXPECT_EQ(game->wait(), 0);
+    const std::string& output = game->output();
+    EXPECT_TRUE(isPlainText(output)) << output;
+    ASSERT_FALSE(output.empty());
+    EXPECT_EQ(output.back(), '\n');
+    const std::string ending = GetParam().lastText;
+    EXPECT_TRUE(output.substr(0, output.size() - 1).ends_with(ending)) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, EndOfInput,
+    ::testing::Values(InputCase{"Empty", "", "@@@ Press any key to continue @@@"},
+                      InputCase{"AtTheLoadQuestion", "x", LOAD_QUESTION},
+                      InputCase{"AtThePrompt", "xn", "wine.\n>"},
+                      InputCase{"AfterACommand", "xnlook\n", "wine.\n>"},
+                      InputCase{"InTheMiddleOfALine", "xnlo", "wine.\n>lo"},
+                      InputCase{"AfterControlCharacters", "xna\x1b[31mb\x07\n",
+                                ">[31mb\xe2\x80\xa2\nWhat? Check your verb.\n>"}),
+    caseName<InputCase>);
+
+TEST_F(GameOnPipes, WritesEveryLineOfTheGame)
+{
+    auto game = start();
+    game->write("xnlook\n");
+    game->closeInput();
+    game->readToEnd();
+    const std::string& output = game->output();
+    EXPECT_EQ(output.find(TITLE), 0u) << output;
+    EXPECT_NE(output.find(LOAD_QUESTION), std::string::npos) << output;
+    EXPECT_NE(output.find(">look\n" + std::string(FIRST_ROOM)), std::string::npos) << output;
+}
+
+TEST_F(GameOnPipes, CarriageReturnAndLineFeedAreOneEnter)
+{
+    const auto play = [this](const char* input) {
+        auto game = start();
+        game->write(input);
+        game->closeInput();
+        game->readToEnd();
+        return game->output();
+    };
+    const std::string unix = play("xnlook\nlook\n");
+    EXPECT_EQ(count(unix, "\n>"), 3u) << unix;
+    EXPECT_EQ(play("xnlook\r\nlook\r\n"), unix);
+    EXPECT_EQ(play("xnlook\rlook\r"), unix);
+}
+
+TEST_F(GameOnPipes, ThePromptIsWrittenBeforeTheGameWaitsForALine)
+{
+    auto game = start();
+    game->write("xn");
+    EXPECT_TRUE(game->readUntil(FIRST_ROOM)) << game->output();
+    EXPECT_TRUE(game->readUntil("wine.\n>")) << game->output();
+    game->write("quit\n");
+    EXPECT_TRUE(game->readUntil("Are you sure (y/n)?")) << game->output();
+    game->write("y");
+    EXPECT_TRUE(game->readUntil("thanks for playing")) << game->output();
+    EXPECT_EQ(game->wait(), 0);
+}
+
+TEST_F(GameOnPipes, EndsQuietlyWhenNobodyReadsItsOutput)
+{
+    auto game = start();
+    game->write("xn");
+    ASSERT_TRUE(game->readUntil("wine.\n>")) << game->output();
+    game->closeOutput();
+    game->write("look\n");
+    EXPECT_EQ(game->wait(), 0);
+}
+
+}  // namespace
+
+}  // namespace vellumore::e2e

@@ -1,0 +1,223 @@
+// The real binary in a real terminal (tmux): colours, keys, sizes and every way out.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include "case_name.hpp"
+#include "child_process.hpp"
+#include "tmux_pane.hpp"
+
+namespace vellumore::e2e {
+
+namespace {
+
+using e2e::PrintTo;  // failing cases are reported by name
+
+constexpr const char* TITLE = "@@@ Vellumore @@@";
+constexpr const char* LOAD_QUESTION = "Are you playing a saved game (y/n)?";
+constexpr const char* FIRST_ROOM = "Inside a Small Tavern";
+constexpr int LIGHT_GREEN = 10;
+constexpr int GREEN = 2;
+
+// The game runs in a shell of its own pane; after it, the shell reports the exit status and
+// the terminal's modes, as a player's next command would find them.
+class GameInTerminal : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!TmuxPane::available()) GTEST_SKIP() << "tmux is not installed";
+    }
+
+    void start(const std::string& term = "tmux-256color", int width = 80, int height = 25)
+    {
+        const std::string script = dir_.path() + "/run.sh";
+        std::ofstream(script) << "cd \"$(dirname \"$0\")\" || exit 1\n"
+                              << "TERM=" << term << " LANG=C.UTF-8 LC_ALL=C.UTF-8 "
+                              << "sh -c 'echo $$ > game.pid; exec \"$0\"' '" << VELLUMORE_BINARY
+                              << "'\n"
+                              << "echo \"[exit=$?]\"\n"
+                              << "echo \"[modes: $(stty -a | tr ' ;' '\\n\\n' | "
+                              << "grep -x -e echo -e -echo -e icanon -e -icanon | "
+                              << "tr '\\n' ' ')]\"\n";
+        pane_ = std::make_unique<TmuxPane>("sh " + script, width, height);
+    }
+
+    void startAtPrompt()
+    {
+        start();
+        ASSERT_TRUE(pane_->waitForText(TITLE)) << pane_->text();
+        pane_->sendKeys({"x"});
+        ASSERT_TRUE(pane_->waitForText(LOAD_QUESTION)) << pane_->text();
+        pane_->sendKeys({"n"});
+        ASSERT_TRUE(pane_->waitForText(FIRST_ROOM)) << pane_->text();
+    }
+
+    pid_t gamePid() const
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            pid_t pid = 0;
+            std::ifstream(dir_.path() + "/game.pid") >> pid;
+            if (pid > 0) return pid;
+            std::this_thread::sleep_for(20ms);
+        }
+        return 0;
+    }
+
+    TempDir dir_;
+    std::unique_ptr<TmuxPane> pane_;
+};
+
+// The last line on the screen that begins with the prompt.
+std::string lastPromptLine(const std::string& screen)
+{
+    std::string found;
+    for (const auto& line : splitLines(screen))
+        if (!line.empty() && line[0] == '>') found = line.substr(0, line.find_last_not_of(' ') + 1);
+    return found;
+}
+
+// --- Colours ---------------------------------------------------------------------------
+
+class TitleColours : public GameInTerminal, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TitleColours, AreLightGreenOnGreenAcrossTheWholeScreen)
+{
+    start(GetParam());
+    ASSERT_TRUE(pane_->waitForText(TITLE)) << pane_->text();
+    const auto lines = parseSgrScreen(pane_->withColours());
+    ASSERT_FALSE(lines.empty());
+    ASSERT_FALSE(lines[0].empty());
+    EXPECT_EQ(lines[0][0].glyph, "@");
+    EXPECT_EQ(lines[0][0].brightFg(), LIGHT_GREEN);
+    // Every cell the terminal shows stands on the game's green, not on the terminal's own
+    // background: the text, the blanks between words and the empty lines.
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        for (std::size_t column = 0; column < lines[line].size(); ++column)
+            ASSERT_EQ(lines[line][column].bg, GREEN)
+                << "line " << line + 1 << " column " << column + 1;
+}
+
+// Terminals of 256, 16 and 8 colours: with 8, the light green is green in bold.
+INSTANTIATE_TEST_SUITE_P(Terminals, TitleColours,
+                         ::testing::Values("tmux-256color", "xterm-256color", "screen", "xterm"));
+
+// --- Keys ------------------------------------------------------------------------------
+
+TEST_F(GameInTerminal, AKeyAtTheTitleLeadsToTheLoadQuestion)
+{
+    start();
+    ASSERT_TRUE(pane_->waitForText(TITLE)) << pane_->text();
+    EXPECT_EQ(pane_->text().find(LOAD_QUESTION), std::string::npos);
+    pane_->sendKeys({"Space"});
+    EXPECT_TRUE(pane_->waitForText(LOAD_QUESTION)) << pane_->text();
+}
+
+struct EditingCase {
+    const char* name;
+    std::vector<std::string> keys;  // tmux key names; other words are typed as they stand
+    const char* line;               // the prompt line that results
+};
+
+class LineEditing : public GameInTerminal, public ::testing::WithParamInterface<EditingCase> {};
+
+TEST_P(LineEditing, KeysOfTheRealKeyboardEditTheLine)
+{
+    startAtPrompt();
+    pane_->sendKeys(GetParam().keys);
+    const std::string expected = GetParam().line;
+    EXPECT_TRUE(pane_->waitUntil(
+        [&](const std::string& screen) { return lastPromptLine(screen) == expected; }))
+        << pane_->text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, LineEditing,
+    ::testing::Values(EditingCase{"Typed", {"go south"}, ">go south"},
+                      EditingCase{"Backspace", {"abc", "BSpace"}, ">ab"},
+                      EditingCase{"CtrlH", {"abc", "C-h"}, ">ab"},
+                      EditingCase{"LeftArrow", {"abc", "Left", "Left", "d"}, ">ad"},
+                      EditingCase{"LoneEscape", {"abc", "Escape", "d"}, ">d"},
+                      EditingCase{"UpArrowRecalls", {"look", "Enter", "Up"}, ">look"},
+                      EditingCase{"CtrlJIsEnter", {"look", "C-j", "Up"}, ">look"},
+                      EditingCase{"AccentedLetter", {"caf\xc3\xa9"}, ">caf\xc3\xa9"},
+                      EditingCase{"TabShownAsAGlyph", {"a", "Tab", "b"}, ">a\xe2\x97\x8b" "b"},
+                      EditingCase{"BellShownAsAGlyph", {"a", "C-g", "b"}, ">a\xe2\x80\xa2" "b"}),
+    caseName<EditingCase>);
+
+// --- Size ------------------------------------------------------------------------------
+
+TEST_F(GameInTerminal, TooSmallATerminalIsAskedToGrowAndThenShowsTheGame)
+{
+    start("tmux-256color", 70, 20);
+    EXPECT_TRUE(pane_->waitForText("Please make the terminal at least 80x25 (now 70x20)."))
+        << pane_->text();
+    pane_->resize(80, 25);
+    EXPECT_TRUE(pane_->waitForText(TITLE)) << pane_->text();
+    pane_->resize(100, 30);
+    pane_->sendKeys({"x"});
+    EXPECT_TRUE(pane_->waitForText(LOAD_QUESTION)) << pane_->text();
+}
+
+// --- Ways out --------------------------------------------------------------------------
+
+struct WayOut {
+    const char* name;
+    std::function<void(TmuxPane&, pid_t)> take;
+};
+
+class LeavingTheGame : public GameInTerminal, public ::testing::WithParamInterface<WayOut> {};
+
+TEST_P(LeavingTheGame, LeavesTheLastScreenAndASaneTerminal)
+{
+    startAtPrompt();
+    pane_->sendKeys({"look", "Enter"});
+    ASSERT_TRUE(pane_->waitUntil([](const std::string& screen) {
+        return lastPromptLine(screen) == ">" && screen.find(">look") != std::string::npos;
+    })) << pane_->text();
+    GetParam().take(*pane_, gamePid());
+
+    ASSERT_TRUE(pane_->waitForHistory("[modes:")) << pane_->everything();
+    const std::string all = pane_->everything();
+    EXPECT_NE(all.find("[exit=0]"), std::string::npos) << all;
+    // The game's last screen is still there to read, above what the shell wrote.
+    const auto room = all.rfind(FIRST_ROOM);
+    ASSERT_NE(room, std::string::npos) << all;
+    EXPECT_LT(room, all.find("[exit=")) << all;
+    // Echo and line editing are back on.
+    EXPECT_NE(all.find("[modes: icanon echo ]"), std::string::npos) << all;
+    // And the shell writes in the terminal's own colours again.
+    bool seen = false;
+    for (const auto& cells : parseSgrScreen(pane_->withColours())) {
+        std::string line;
+        for (const auto& cell : cells) line += cell.glyph;
+        if (!line.starts_with("[exit=")) continue;
+        seen = true;
+        EXPECT_EQ(cells[0].fg, -1) << line;
+        EXPECT_EQ(cells[0].bg, -1) << line;
+    }
+    EXPECT_TRUE(seen) << pane_->text();
+}
+
+void sendSignal(pid_t pid, int signal)
+{
+    ASSERT_GT(pid, 0);
+    kill(pid, signal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LeavingTheGame,
+    ::testing::Values(
+        WayOut{"Quit", [](TmuxPane& pane, pid_t) { pane.sendKeys({"quit", "Enter", "y"}); }},
+        WayOut{"CtrlC", [](TmuxPane& pane, pid_t) { pane.sendKeys({"C-c"}); }},
+        WayOut{"Interrupt", [](TmuxPane&, pid_t pid) { sendSignal(pid, SIGINT); }},
+        WayOut{"Terminate", [](TmuxPane&, pid_t pid) { sendSignal(pid, SIGTERM); }},
+        WayOut{"HangUp", [](TmuxPane&, pid_t pid) { sendSignal(pid, SIGHUP); }}),
+    caseName<WayOut>);
+
+}  // namespace
+
+}  // namespace vellumore::e2e
