@@ -17,7 +17,7 @@ public:
     BreakSignals& operator=(const BreakSignals&) = delete;
 
     static bool raised();
-    static void raise();  // the break key, read as a key
+    static void raise();                      // the break key, read as a key
     int wakeFd() const { return wakeRead_; }  // -1 if there is none
 
 private:

@@ -138,10 +138,17 @@ bool CursesHost::readOneKey()
     if (status == ERR) return false;
     CursesInput input = decodeCursesKey(status, code);
     switch (input.kind) {
-    case CursesInput::Kind::KEY: pending_.push_back(std::move(input.key)); break;
-    case CursesInput::Kind::BREAK: BreakSignals::raise(); break;
-    case CursesInput::Kind::RESIZE: redraw(); break;
-    case CursesInput::Kind::NOTHING: break;
+        case CursesInput::Kind::KEY:
+            pending_.push_back(std::move(input.key));
+            break;
+        case CursesInput::Kind::BREAK:
+            BreakSignals::raise();
+            break;
+        case CursesInput::Kind::RESIZE:
+            redraw();
+            break;
+        case CursesInput::Kind::NOTHING:
+            break;
     }
     return true;
 }
@@ -164,7 +171,7 @@ void CursesHost::waitForKeyOrTick(double tickDeadline)
     if (!pending_.empty() || BreakSignals::raised()) return;
     pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.wakeFd(), POLLIN, 0}};
     const nfds_t count = signals_.wakeFd() >= 0 ? 2 : 1;
-    if (poll(watched, count, millisecondsUntil(tickDeadline)) > 0 &&
+    if (poll(watched, count, millisecondsUntil(tickDeadline, ticksSinceMidnight())) > 0 &&
         (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
         BreakSignals::raise();  // the terminal has gone: no key will ever come
     // A change of size interrupts the poll too; the next read brings its KEY_RESIZE.

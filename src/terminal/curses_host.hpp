@@ -28,7 +28,7 @@ public:
 private:
     bool readOneKey();  // false when no input is waiting
     void draw();
-    void redraw();      // the whole terminal anew, after a change of its size
+    void redraw();  // the whole terminal anew, after a change of its size
     bool fits() const;
 
     BreakSignals signals_;  // before the terminal starts, so that ncurses keeps its hands off

@@ -29,28 +29,27 @@ CursesInput functionKey(int code)
     return {};
 }
 
+// The keys of the keypad as the PC numbers them; the keypad's own Home, PgUp, End and PgDn
+// (A1, A3, C1, C3) are the same keys.
+struct ScanKey {
+    int code;
+    char scanCode;
+};
+constexpr ScanKey SCAN_KEYS[] = {
+    {KEY_UP, scan::UP},       {KEY_DOWN, scan::DOWN},       {KEY_LEFT, scan::LEFT},
+    {KEY_RIGHT, scan::RIGHT}, {KEY_HOME, scan::HOME},       {KEY_A1, scan::HOME},
+    {KEY_END, scan::END},     {KEY_C1, scan::END},          {KEY_PPAGE, scan::PAGE_UP},
+    {KEY_A3, scan::PAGE_UP},  {KEY_NPAGE, scan::PAGE_DOWN}, {KEY_C3, scan::PAGE_DOWN},
+    {KEY_IC, scan::INSERT},   {KEY_DC, scan::DELETE},
+};
+
 CursesInput keyCode(wint_t code)
 {
-    switch (code) {
-    case KEY_UP: return scanKey(scan::UP);
-    case KEY_DOWN: return scanKey(scan::DOWN);
-    case KEY_LEFT: return scanKey(scan::LEFT);
-    case KEY_RIGHT: return scanKey(scan::RIGHT);
-    case KEY_HOME:
-    case KEY_A1: return scanKey(scan::HOME);
-    case KEY_END:
-    case KEY_C1: return scanKey(scan::END);
-    case KEY_PPAGE:
-    case KEY_A3: return scanKey(scan::PAGE_UP);
-    case KEY_NPAGE:
-    case KEY_C3: return scanKey(scan::PAGE_DOWN);
-    case KEY_IC: return scanKey(scan::INSERT);
-    case KEY_DC: return scanKey(scan::DELETE);
-    case KEY_BACKSPACE: return key("\x08");
-    case KEY_ENTER: return key("\r");
-    case KEY_RESIZE: return {CursesInput::Kind::RESIZE, {}};
-    default: break;
-    }
+    for (const ScanKey& known : SCAN_KEYS)
+        if (static_cast<wint_t>(known.code) == code) return scanKey(known.scanCode);
+    if (code == KEY_BACKSPACE) return key("\x08");
+    if (code == KEY_ENTER) return key("\r");
+    if (code == KEY_RESIZE) return {CursesInput::Kind::RESIZE, {}};
     if (code >= static_cast<wint_t>(KEY_F0) && code <= static_cast<wint_t>(KEY_F(12)))
         return functionKey(static_cast<int>(code));
     return {};  // mouse, shifted keys and the like mean nothing to the game

@@ -4,7 +4,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 
 #include "console/screen.hpp"
 #include "terminal/pc_charset.hpp"
@@ -131,22 +133,23 @@ void PlainHost::waitForKeyOrTick(double tickDeadline)
 {
     if (!keys_.empty() || breakRequested()) return;
     if (!inputEnded_) {
-        readInput(millisecondsUntil(tickDeadline));
+        readInput(millisecondsUntil(tickDeadline, ticksSinceMidnight()));
         return;
     }
     if (tickDeadline >= NO_DEADLINE) {
         waitingInVain_ = true;
         return;
     }
-    pollfd wake{signals_.wakeFd(), POLLIN, 0};
-    poll(&wake, wake.fd >= 0 ? 1 : 0, millisecondsUntil(tickDeadline));
+    // A pause after the end of the input: nobody is there to watch it, so the clock jumps to
+    // its end, and the game writes what the last line began without making anyone wait.
+    skippedTicks_ += std::max(0.0, ticksUntil(tickDeadline, ticksSinceMidnight()));
 }
 
-double PlainHost::ticksSinceMidnight() { return realTicksSinceMidnight(); }
-
-bool PlainHost::breakRequested()
+double PlainHost::ticksSinceMidnight()
 {
-    return waitingInVain_ || outputGone_ || BreakSignals::raised();
+    return std::fmod(realTicksSinceMidnight() + skippedTicks_, TICKS_PER_DAY);
 }
+
+bool PlainHost::breakRequested() { return waitingInVain_ || outputGone_ || BreakSignals::raised(); }
 
 }  // namespace vellumore

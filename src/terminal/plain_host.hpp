@@ -12,9 +12,9 @@ namespace vellumore {
 
 // Playable by a script, a screen reader or a bot: what the game writes goes out as plain
 // lines in UTF-8, with no escape sequence, and each byte that comes in is a key (a line
-// feed is Enter). When the input has ended and the game waits for a key, the program ends
-// as the break key ends it; a pause still runs its time, so the last command's answer is
-// written in full.
+// feed is Enter). Once the input has ended, nothing waits: a pause passes at once, so the
+// answer to the last line is written in full, and where the game would wait for a key the
+// program ends as the break key ends it.
 class PlainHost final : public Host {
 public:
     PlainHost(int inputFd, int outputFd);
@@ -41,10 +41,11 @@ private:
     std::deque<Key> keys_;
     bool inputEnded_ = false;
     bool afterCarriageReturn_ = false;  // a line feed right after it belongs to the same Enter
-    bool waitingInVain_ = false;  // the game waits for a key, and none will ever come
-    bool outputGone_ = false;     // nobody reads what we write
-    std::size_t sendingLine_ = 0;  // the line of the screen's log that is going out
-    std::string sentPart_;         // what of that line has gone out
+    bool waitingInVain_ = false;        // the game waits for a key, and none will ever come
+    bool outputGone_ = false;           // nobody reads what we write
+    double skippedTicks_ = 0;           // pauses that passed at once after the end of the input
+    std::size_t sendingLine_ = 0;       // the line of the screen's log that is going out
+    std::string sentPart_;              // what of that line has gone out
 };
 
 }  // namespace vellumore

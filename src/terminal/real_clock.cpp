@@ -20,10 +20,10 @@ double realTicksSinceMidnight()
     return seconds * TICKS_PER_SECOND;
 }
 
-int millisecondsUntil(double tickDeadline)
+int millisecondsUntil(double tickDeadline, double now)
 {
     if (tickDeadline >= NO_DEADLINE) return -1;
-    const double ticks = ticksUntil(tickDeadline, realTicksSinceMidnight());
+    const double ticks = ticksUntil(tickDeadline, now);
     if (ticks <= 0) return 0;
     const double milliseconds = std::ceil(ticks / TICKS_PER_SECOND * 1000.0);
     return milliseconds >= INT_MAX ? INT_MAX : static_cast<int>(milliseconds);

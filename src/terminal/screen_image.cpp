@@ -72,8 +72,8 @@ std::string screenAsText(const ScreenImage& image, ColorDepth depth, bool unicod
         std::optional<Cell> colours;  // what the terminal draws with now, ignoring the glyph
         for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
             Cell cell = image.at(line, column);
-            if (depth != ColorDepth::NONE && (!colours || colours->fg != cell.fg ||
-                                              colours->bg != cell.bg)) {
+            if (depth != ColorDepth::NONE &&
+                (!colours || colours->fg != cell.fg || colours->bg != cell.bg)) {
                 text += sgrFor(cell, depth);
                 colours = cell;
             }

@@ -9,7 +9,7 @@
 namespace vellumore {
 
 struct ScreenImage {
-    std::array<Cell, static_cast<std::size_t>(SCREEN_LINES * SCREEN_COLUMNS)> cells{};
+    std::array<Cell, static_cast<std::size_t>(SCREEN_LINES* SCREEN_COLUMNS)> cells{};
     int cursorLine = 1;
     int cursorColumn = 1;
 

@@ -17,10 +17,7 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info)
 // So that a failing case is reported by its name rather than as bytes; a file whose cases
 // live in an unnamed namespace brings it in with a using-declaration, for lookup to find.
 template <typename Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* out)
-{
-    *out << c.name;
-}
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 }  // namespace vellumore::e2e

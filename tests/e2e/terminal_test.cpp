@@ -129,9 +129,9 @@ TEST_P(LineEditing, KeysOfTheRealKeyboardEditTheLine)
     startAtPrompt();
     pane_->sendKeys(GetParam().keys);
     const std::string expected = GetParam().line;
-    EXPECT_TRUE(pane_->waitUntil(
-        [&](const std::string& screen) { return lastPromptLine(screen) == expected; }))
-        << pane_->text();
+    EXPECT_TRUE(pane_->waitUntil([&](const std::string& screen) {
+        return lastPromptLine(screen) == expected;
+    })) << pane_->text();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,8 +144,14 @@ INSTANTIATE_TEST_SUITE_P(
                       EditingCase{"UpArrowRecalls", {"look", "Enter", "Up"}, ">look"},
                       EditingCase{"CtrlJIsEnter", {"look", "C-j", "Up"}, ">look"},
                       EditingCase{"AccentedLetter", {"caf\xc3\xa9"}, ">caf\xc3\xa9"},
-                      EditingCase{"TabShownAsAGlyph", {"a", "Tab", "b"}, ">a\xe2\x97\x8b" "b"},
-                      EditingCase{"BellShownAsAGlyph", {"a", "C-g", "b"}, ">a\xe2\x80\xa2" "b"}),
+                      EditingCase{"TabShownAsAGlyph",
+                                  {"a", "Tab", "b"},
+                                  ">a\xe2\x97\x8b"
+                                  "b"},
+                      EditingCase{"BellShownAsAGlyph",
+                                  {"a", "C-g", "b"},
+                                  ">a\xe2\x80\xa2"
+                                  "b"}),
     caseName<EditingCase>);
 
 // --- Size ------------------------------------------------------------------------------
@@ -210,12 +216,14 @@ void sendSignal(pid_t pid, int signal)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, LeavingTheGame,
-    ::testing::Values(
-        WayOut{"Quit", [](TmuxPane& pane, pid_t) { pane.sendKeys({"quit", "Enter", "y"}); }},
-        WayOut{"CtrlC", [](TmuxPane& pane, pid_t) { pane.sendKeys({"C-c"}); }},
-        WayOut{"Interrupt", [](TmuxPane&, pid_t pid) { sendSignal(pid, SIGINT); }},
-        WayOut{"Terminate", [](TmuxPane&, pid_t pid) { sendSignal(pid, SIGTERM); }},
-        WayOut{"HangUp", [](TmuxPane&, pid_t pid) { sendSignal(pid, SIGHUP); }}),
+    ::testing::Values(WayOut{"Quit",
+                             [](TmuxPane& pane, pid_t) {
+                                 pane.sendKeys({"quit", "Enter", "y"});
+                             }},
+                      WayOut{"CtrlC", [](TmuxPane& pane, pid_t) { pane.sendKeys({"C-c"}); }},
+                      WayOut{"Interrupt", [](TmuxPane&, pid_t pid) { sendSignal(pid, SIGINT); }},
+                      WayOut{"Terminate", [](TmuxPane&, pid_t pid) { sendSignal(pid, SIGTERM); }},
+                      WayOut{"HangUp", [](TmuxPane&, pid_t pid) { sendSignal(pid, SIGHUP); }}),
     caseName<WayOut>);
 
 }  // namespace
