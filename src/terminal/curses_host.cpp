@@ -49,10 +49,10 @@ CursesHost::CursesHost()
 {
     std::setlocale(LC_CTYPE, "");
     unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    set_escdelay(ESCAPE_DELAY_MS);
     SCREEN* terminal = newterm(nullptr, stdout, stdin);
     if (terminal == nullptr) throw std::runtime_error("this terminal cannot be used full-screen");
     terminal_ = terminal;
+    set_escdelay(ESCAPE_DELAY_MS);  // after newterm, which sets its own (measured: 1 second)
     // Raw, not cbreak: Ctrl+C comes in as a key and is the break key, and no key of the
     // keyboard can stop or kill the program behind the terminal's back.
     raw();
