@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -37,11 +38,15 @@ void writeAll(int fd, const std::string& text)
     }
 }
 
-bool hasAlternateScreen()
+bool hasCapability(const char* name)
 {
-    const char* enter = tigetstr("smcup");
-    return enter != nullptr && enter != reinterpret_cast<char*>(-1) && *enter != '\0';
+    const char* value = tigetstr(name);
+    return value != nullptr && value != reinterpret_cast<char*>(-1) && *value != '\0';
 }
+
+bool canPlaceCursor() { return hasCapability("cup"); }
+
+bool hasAlternateScreen() { return hasCapability("smcup"); }
 
 }  // namespace
 
@@ -50,7 +55,16 @@ CursesHost::CursesHost()
     std::setlocale(LC_CTYPE, "");
     unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     SCREEN* terminal = newterm(nullptr, stdout, stdin);
-    if (terminal == nullptr) throw std::runtime_error("this terminal cannot be used full-screen");
+    if (terminal == nullptr || !canPlaceCursor()) {
+        if (terminal != nullptr) {
+            endwin();
+            delscreen(terminal);
+        }
+        const char* type = std::getenv("TERM");
+        throw std::runtime_error(std::string("the terminal type '") + (type ? type : "") +
+                                 "' cannot show a full screen; through a pipe, the game plays "
+                                 "in plain lines instead");
+    }
     terminal_ = terminal;
     set_escdelay(ESCAPE_DELAY_MS);  // after newterm, which sets its own (measured: 1 second)
     // Raw, not cbreak: Ctrl+C comes in as a key and is the break key, and no key of the

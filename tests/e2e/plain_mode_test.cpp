@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       InputCase{"AtThePrompt", "xn", "wine.\n>"},
                       InputCase{"AfterACommand", "xnlook\n", "wine.\n>"},
                       InputCase{"InTheMiddleOfALine", "xnlo", "wine.\n>lo"},
+                      InputCase{"AccentedLetters", "xnp\xc3\xa2t\xc3\xa9\n",
+                                ">p\xc3\xa2t\xc3\xa9\nWhat? Check your verb.\n>"},
                       InputCase{"AfterControlCharacters", "xna\x1b[31mb\x07\n",
                                 ">[31mb\xe2\x80\xa2\nWhat? Check your verb.\n>"}),
     caseName<InputCase>);
@@ -115,6 +117,17 @@ TEST_F(GameOnPipes, ThePromptIsWrittenBeforeTheGameWaitsForALine)
     game->write("y");
     EXPECT_TRUE(game->readUntil("thanks for playing")) << game->output();
     EXPECT_EQ(game->wait(), 0);
+}
+
+TEST_F(GameOnPipes, ALineTakenBackAfterItWentOutIsWrittenAgain)
+{
+    auto game = start();
+    game->write("xnab");
+    ASSERT_TRUE(game->readUntil("wine.\n>ab")) << game->output();
+    game->write(
+        "\x7f"
+        "c\n");
+    EXPECT_TRUE(game->readUntil("wine.\n>ab\n>ac\nWhat? Check your verb.\n>")) << game->output();
 }
 
 TEST_F(GameOnPipes, EndsQuietlyWhenNobodyReadsItsOutput)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -168,6 +169,24 @@ TEST_F(GameInTerminal, TooSmallATerminalIsAskedToGrowAndThenShowsTheGame)
     EXPECT_TRUE(pane_->waitForText(LOAD_QUESTION)) << pane_->text();
 }
 
+class UnusableTerminal : public GameInTerminal,
+                         public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnusableTerminal, IsRefusedWithAMessageAndLeftAsItWas)
+{
+    start(GetParam());
+    ASSERT_TRUE(pane_->waitForHistory("[modes:")) << pane_->everything();
+    const std::string all = pane_->everything();
+    EXPECT_NE(all.find("vellumore: the terminal type '" + std::string(GetParam()) + "'"),
+              std::string::npos)
+        << all;
+    EXPECT_NE(all.find("[exit=2]"), std::string::npos) << all;
+    EXPECT_NE(all.find("[modes: icanon echo ]"), std::string::npos) << all;
+}
+
+// Unknown to terminfo, and known but unable to place the cursor.
+INSTANTIATE_TEST_SUITE_P(Types, UnusableTerminal, ::testing::Values("no-such-terminal", "dumb"));
+
 // --- Ways out --------------------------------------------------------------------------
 
 struct WayOut {
@@ -193,6 +212,12 @@ TEST_P(LeavingTheGame, LeavesTheLastScreenAndASaneTerminal)
     const auto room = all.rfind(FIRST_ROOM);
     ASSERT_NE(room, std::string::npos) << all;
     EXPECT_LT(room, all.find("[exit=")) << all;
+    // The shell goes on right below the game's last line.
+    const auto lines = splitLines(all);
+    const auto exitLine = std::find_if(lines.begin(), lines.end(),
+                                       [](const auto& line) { return line.starts_with("[exit="); });
+    ASSERT_NE(exitLine, lines.begin());
+    EXPECT_NE(std::prev(exitLine)->find_first_not_of(' '), std::string::npos) << all;
     // Echo and line editing are back on.
     EXPECT_NE(all.find("[modes: icanon echo ]"), std::string::npos) << all;
     // And the shell writes in the terminal's own colours again.
