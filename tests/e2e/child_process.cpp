@@ -47,7 +47,12 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::stri
         dup2(fromChild[1], STDERR_FILENO);
         signal(SIGPIPE, SIG_DFL);
         if (chdir(workDir.c_str()) != 0) _exit(126);
-        for (const auto& setting : environment) putenv(const_cast<char*>(setting.c_str()));
+        for (const auto& setting : environment) {
+            if (setting.find('=') == std::string::npos)
+                unsetenv(setting.c_str());
+            else
+                putenv(const_cast<char*>(setting.c_str()));
+        }
         execvp(args[0], args.data());
         _exit(127);
     }
@@ -143,9 +148,10 @@ std::optional<int> ChildProcess::wait(std::chrono::milliseconds limit)
     return status_;
 }
 
-std::string runToEnd(const std::vector<std::string>& argv, const std::string& workDir)
+std::string runToEnd(const std::vector<std::string>& argv, const std::string& workDir,
+                     const std::vector<std::string>& environment)
 {
-    ChildProcess child(argv, workDir);
+    ChildProcess child(argv, workDir, environment);
     child.closeInput();
     child.readToEnd();
     return child.wait() == 0 ? child.output() : std::string{};

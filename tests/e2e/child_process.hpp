@@ -18,6 +18,7 @@ using namespace std::chrono_literals;
 // failing test never hangs.
 class ChildProcess {
 public:
+    // `environment` holds NAME=VALUE to set and NAME to remove.
     ChildProcess(const std::vector<std::string>& argv, const std::string& workDir,
                  const std::vector<std::string>& environment = {});
     ~ChildProcess();
@@ -49,7 +50,8 @@ private:
 };
 
 // Runs a command to its end and returns what it wrote; an empty text if it failed.
-std::string runToEnd(const std::vector<std::string>& argv, const std::string& workDir = ".");
+std::string runToEnd(const std::vector<std::string>& argv, const std::string& workDir = ".",
+                     const std::vector<std::string>& environment = {});
 
 // A fresh directory for one test, removed with everything in it afterwards.
 class TempDir {

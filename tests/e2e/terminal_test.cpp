@@ -89,17 +89,21 @@ TEST_P(TitleColours, AreLightGreenOnGreenAcrossTheWholeScreen)
 {
     start(GetParam());
     ASSERT_TRUE(pane_->waitForText(TITLE)) << pane_->text();
+    // Every cell the terminal shows stands on the game's green, not on the terminal's own
+    // background: the text, the blanks between words and the empty lines. (Polled, as the
+    // terminal may still be drawing.)
+    const auto allOnGreen = [](const std::string& capture) {
+        for (const auto& line : parseSgrScreen(capture))
+            for (const auto& cell : line)
+                if (cell.bg != GREEN) return false;
+        return true;
+    };
+    EXPECT_TRUE(pane_->waitUntil(allOnGreen, 10s, &TmuxPane::withColours)) << pane_->withColours();
     const auto lines = parseSgrScreen(pane_->withColours());
     ASSERT_FALSE(lines.empty());
     ASSERT_FALSE(lines[0].empty());
     EXPECT_EQ(lines[0][0].glyph, "@");
     EXPECT_EQ(lines[0][0].brightFg(), LIGHT_GREEN);
-    // Every cell the terminal shows stands on the game's green, not on the terminal's own
-    // background: the text, the blanks between words and the empty lines.
-    for (std::size_t line = 0; line < lines.size(); ++line)
-        for (std::size_t column = 0; column < lines[line].size(); ++column)
-            ASSERT_EQ(lines[line][column].bg, GREEN)
-                << "line " << line + 1 << " column " << column + 1;
 }
 
 // Terminals of 256, 16 and 8 colours: with 8, the light green is green in bold.

@@ -71,7 +71,7 @@ std::string TmuxPane::tmux(const std::vector<std::string>& arguments) const
 {
     std::vector<std::string> argv{"tmux", "-u", "-L", server_, "-f", "/dev/null"};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    return runToEnd(argv);
+    return runToEnd(argv, ".", {"TMUX"});  // a server of its own, also when run inside tmux
 }
 
 void TmuxPane::sendKeys(const std::vector<std::string>& keys)
@@ -95,11 +95,12 @@ std::string TmuxPane::everything() const { return tmux({"capture-pane", "-p", "-
 std::string TmuxPane::withColours() const { return tmux({"capture-pane", "-p", "-e", "-N"}); }
 
 bool TmuxPane::waitUntil(const std::function<bool(const std::string&)>& holds,
-                         std::chrono::milliseconds limit) const
+                         std::chrono::milliseconds limit,
+                         std::string (TmuxPane::*capture)() const) const
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
-        if (holds(text())) return true;
+        if (holds((this->*capture)())) return true;
         if (std::chrono::steady_clock::now() >= deadline) return false;
         std::this_thread::sleep_for(30ms);
     }
@@ -113,12 +114,8 @@ bool TmuxPane::waitForText(const std::string& needle, std::chrono::milliseconds 
 
 bool TmuxPane::waitForHistory(const std::string& needle, std::chrono::milliseconds limit) const
 {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        if (everything().find(needle) != std::string::npos) return true;
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(30ms);
-    }
+    return waitUntil([&](const std::string& all) { return all.find(needle) != std::string::npos; },
+                     limit, &TmuxPane::everything);
 }
 
 std::vector<std::vector<ShownCell>> parseSgrScreen(const std::string& screen)

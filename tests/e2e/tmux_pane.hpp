@@ -29,9 +29,11 @@ public:
     std::string everything() const;   // the scrolled-off history and the visible lines
     std::string withColours() const;  // the visible lines with SGR codes, see parseSgrScreen
 
-    // Polls the screen until `holds` is true for it or the time is up.
+    // Polls a capture (the visible text unless told otherwise) until `holds` is true for it
+    // or the time is up.
     bool waitUntil(const std::function<bool(const std::string&)>& holds,
-                   std::chrono::milliseconds limit = 10s) const;
+                   std::chrono::milliseconds limit = 10s,
+                   std::string (TmuxPane::*capture)() const = &TmuxPane::text) const;
     bool waitForText(const std::string& needle, std::chrono::milliseconds limit = 10s) const;
     bool waitForHistory(const std::string& needle, std::chrono::milliseconds limit = 10s) const;
 
