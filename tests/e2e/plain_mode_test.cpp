@@ -75,6 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
                       InputCase{"InTheMiddleOfALine", "xnlo", "wine.\n>lo"},
                       InputCase{"AccentedLetters", "xnp\xc3\xa2t\xc3\xa9\n",
                                 ">p\xc3\xa2t\xc3\xa9\nWhat? Check your verb.\n>"},
+                      InputCase{"InvalidUtf8Dropped",
+                                "xna\xff\xc0\xaf\xed\xa0\x80"
+                                "b\n",
+                                ">ab\nWhat? Check your verb.\n>"},
                       InputCase{"AfterControlCharacters", "xna\x1b[31mb\x07\n",
                                 ">[31mb\xe2\x80\xa2\nWhat? Check your verb.\n>"}),
     caseName<InputCase>);
@@ -128,6 +132,15 @@ TEST_F(GameOnPipes, ALineTakenBackAfterItWentOutIsWrittenAgain)
         "\x7f"
         "c\n");
     EXPECT_TRUE(game->readUntil("wine.\n>ab\n>ac\nWhat? Check your verb.\n>")) << game->output();
+}
+
+TEST_F(GameOnPipes, ALetterSplitBetweenTwoReadsIsOneLetter)
+{
+    auto game = start();
+    game->write("xncaf\xc3");
+    ASSERT_TRUE(game->readUntil("wine.\n>caf")) << game->output();
+    game->write("\xa9\n");
+    EXPECT_TRUE(game->readUntil(">caf\xc3\xa9\nWhat? Check your verb.\n>")) << game->output();
 }
 
 TEST_F(GameOnPipes, EndsQuietlyWhenNobodyReadsItsOutput)
