@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,9 @@ void writeAll(int fd, const std::string& text)
         const auto written = write(fd, text.data() + done, text.size() - done);
         if (written > 0) {
             done += static_cast<std::size_t>(written);
+        } else if (written < 0 && errno == EAGAIN) {
+            pollfd writable{fd, POLLOUT, 0};
+            poll(&writable, 1, -1);
         } else if (written < 0 && errno != EINTR) {
             return;  // the terminal has gone; nobody is left to read it
         }

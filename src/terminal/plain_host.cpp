@@ -40,10 +40,14 @@ void PlainHost::send(const std::string& text)
     std::size_t done = 0;
     while (done < text.size() && !outputGone_) {
         const auto written = write(output_, text.data() + done, text.size() - done);
-        if (written > 0)
+        if (written > 0) {
             done += static_cast<std::size_t>(written);
-        else if (written < 0 && errno != EINTR)
+        } else if (written < 0 && errno == EAGAIN) {
+            pollfd writable{output_, POLLOUT, 0};  // a reader that set the pipe non-blocking
+            poll(&writable, 1, -1);
+        } else if (written < 0 && errno != EINTR) {
             outputGone_ = true;
+        }
     }
 }
 

@@ -23,6 +23,7 @@ constexpr const char* LOAD_QUESTION = "Are you playing a saved game (y/n)?";
 constexpr const char* FIRST_ROOM = "Inside a Small Tavern";
 constexpr int LIGHT_GREEN = 10;
 constexpr int GREEN = 2;
+constexpr std::size_t SCREEN_WIDTH = 80;
 
 // The game runs in a shell of its own pane; after it, the shell reports the exit status and
 // the terminal's modes, as a player's next command would find them.
@@ -162,6 +163,33 @@ INSTANTIATE_TEST_SUITE_P(
                                   ">a\xe2\x80\xa2"
                                   "b"}),
     caseName<EditingCase>);
+
+TEST_F(GameInTerminal, TheCursorStandsWhereTheNextLetterGoes)
+{
+    startAtPrompt();
+    pane_->sendKeys({"abc", "BSpace"});
+    ASSERT_TRUE(pane_->waitForText(">ab\n")) << pane_->text();
+    const auto lines = splitLines(pane_->text());
+    const auto prompt = std::find_if(lines.begin(), lines.end(),
+                                     [](const auto& line) { return line.starts_with(">ab"); });
+    const auto promptLine = std::to_string(prompt - lines.begin() + 1);
+    // On the erased cell, not after it where the blank was drawn.
+    EXPECT_TRUE(pane_->waitUntil([&](const std::string&) {
+        return pane_->cursor() == "4," + promptLine;
+    })) << pane_->cursor();
+    // The bottom line filled to its end leaves the cursor below it: shown on it.
+    pane_->sendKeys({"Escape", "help", "Enter", "help", "Enter", "help", "Enter"});
+    ASSERT_TRUE(pane_->waitUntil([](const std::string& screen) {
+        const auto shown = splitLines(screen);
+        return shown.size() == 25 && shown.back() == ">";
+    })) << pane_->text();
+    const std::string filling(SCREEN_WIDTH - 1, 'x');
+    pane_->sendKeys({filling});
+    EXPECT_TRUE(pane_->waitForText(">" + filling)) << pane_->text();
+    EXPECT_TRUE(pane_->waitUntil([&](const std::string&) { return pane_->cursor() == "1,25"; }))
+        << pane_->cursor() << "\n"
+        << pane_->text();
+}
 
 // --- Size ------------------------------------------------------------------------------
 

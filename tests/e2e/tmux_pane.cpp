@@ -92,6 +92,15 @@ std::string TmuxPane::text() const { return tmux({"capture-pane", "-p"}); }
 
 std::string TmuxPane::everything() const { return tmux({"capture-pane", "-p", "-S", "-"}); }
 
+std::string TmuxPane::cursor() const
+{
+    const std::string place = tmux({"display-message", "-p", "#{cursor_x} #{cursor_y}"});
+    int x = 0;
+    int y = 0;
+    std::istringstream(place) >> x >> y;
+    return std::to_string(x + 1) + "," + std::to_string(y + 1);
+}
+
 std::string TmuxPane::withColours() const { return tmux({"capture-pane", "-p", "-e", "-N"}); }
 
 bool TmuxPane::waitUntil(const std::function<bool(const std::string&)>& holds,

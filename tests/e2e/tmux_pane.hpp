@@ -28,6 +28,7 @@ public:
     std::string text() const;         // the visible lines
     std::string everything() const;   // the scrolled-off history and the visible lines
     std::string withColours() const;  // the visible lines with SGR codes, see parseSgrScreen
+    std::string cursor() const;       // "column,line" of the terminal's cursor, from 1
 
     // Polls a capture (the visible text unless told otherwise) until `holds` is true for it
     // or the time is up.
