@@ -4,6 +4,7 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <term.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,7 +49,16 @@ bool hasCapability(const char* name)
     return value != nullptr && value != reinterpret_cast<char*>(-1) && *value != '\0';
 }
 
-bool canPlaceCursor() { return hasCapability("cup"); }
+// The terminal type is known and can place the cursor. Asked before newterm, which would
+// print its own complaint and keep some memory for good when the type is unknown.
+bool canShowFullScreen()
+{
+    int status = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return false;
+    const bool placesCursor = hasCapability("cup");
+    del_curterm(cur_term);
+    return placesCursor;
+}
 
 bool hasAlternateScreen() { return hasCapability("smcup"); }
 
@@ -58,12 +68,8 @@ CursesHost::CursesHost()
 {
     std::setlocale(LC_CTYPE, "");
     unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    SCREEN* terminal = newterm(nullptr, stdout, stdin);
-    if (terminal == nullptr || !canPlaceCursor()) {
-        if (terminal != nullptr) {
-            endwin();
-            delscreen(terminal);
-        }
+    SCREEN* terminal = canShowFullScreen() ? newterm(nullptr, stdout, stdin) : nullptr;
+    if (terminal == nullptr) {
         const char* type = std::getenv("TERM");
         throw std::runtime_error(std::string("the terminal type '") + (type ? type : "") +
                                  "' cannot show a full screen; through a pipe, the game plays "
