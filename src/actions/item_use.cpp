@@ -68,24 +68,24 @@ TurnOutcome doUse(GameState& state, Console& console, NounId noun)
     if (noun == LANTERN) return lightLantern(state, console, OIL, "You need the flask of oil.");
     const bool canClimb = roomAbove(state.currentRoom) != NO_EXIT;
     switch (noun) {
-    case ROPE:
-        if (canClimb) return climbUp(state, console, "You climb up...");
-        break;
-    case POLE:
-        if (canClimb) return climbUp(state, console, "You climb up (on the pole)...");
-        break;
-    case FOOD:
-        return say(console, "You must use 'eat' instead.");
-    case WATER:
-    case WINE:
-    case BOTTLE:
-        return say(console, "You must use 'drink' instead.");
-    case BOOK:
-        return say(console, "You must use 'read' instead.");
-    case SPELLBOOK:
-        return say(console, "You muse use 'read' instead.");
-    default:
-        break;
+        case ROPE:
+            if (canClimb) return climbUp(state, console, "You climb up...");
+            break;
+        case POLE:
+            if (canClimb) return climbUp(state, console, "You climb up (on the pole)...");
+            break;
+        case FOOD:
+            return say(console, "You must use 'eat' instead.");
+        case WATER:
+        case WINE:
+        case BOTTLE:
+            return say(console, "You must use 'drink' instead.");
+        case BOOK:
+            return say(console, "You must use 'read' instead.");
+        case SPELLBOOK:
+            return say(console, "You muse use 'read' instead.");
+        default:
+            break;
     }
     return say(console, "You can't use that here.");
 }

@@ -37,22 +37,22 @@ void takeLineEnd(ByteSource& in)
 void takeSeparator(ByteSource& in)
 {
     switch (in.peek()) {
-    case BLANK:
-        while (in.peek() == BLANK || in.peek() == TAB || in.peek() == LINE_FEED) in.next();
-        if (in.peek() == COMMA) {
+        case BLANK:
+            while (in.peek() == BLANK || in.peek() == TAB || in.peek() == LINE_FEED) in.next();
+            if (in.peek() == COMMA) {
+                in.next();
+            } else if (in.peek() == CARRIAGE_RETURN) {
+                takeLineEnd(in);
+            }
+            break;
+        case COMMA:
             in.next();
-        } else if (in.peek() == CARRIAGE_RETURN) {
+            break;
+        case CARRIAGE_RETURN:
             takeLineEnd(in);
-        }
-        break;
-    case COMMA:
-        in.next();
-        break;
-    case CARRIAGE_RETURN:
-        takeLineEnd(in);
-        break;
-    default:  // the end of the data, or the end-of-file mark, which the next read meets
-        break;
+            break;
+        default:  // the end of the data, or the end-of-file mark, which the next read meets
+            break;
     }
 }
 

@@ -39,14 +39,14 @@ const std::string SAVE_PATH(SAVE_FILE_NAME);
 FileError failure(int err, int position)
 {
     switch (err) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return {ERROR_DISK_FULL, position};
-    case ENOENT:
-        return {ERROR_FILE_NOT_FOUND, position};
-    default:
-        return {ERROR_PERMISSION_DENIED, position};
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return {ERROR_DISK_FULL, position};
+        case ENOENT:
+            return {ERROR_FILE_NOT_FOUND, position};
+        default:
+            return {ERROR_PERMISSION_DENIED, position};
     }
 }
 

@@ -10,7 +10,7 @@ namespace vellumore::testing {
 
 class ScratchDirectory {
 public:
-    ScratchDirectory();  // creates it and makes it the working directory
+    ScratchDirectory();   // creates it and makes it the working directory
     ~ScratchDirectory();  // back to the old working directory; the scratch one is removed
     ScratchDirectory(const ScratchDirectory&) = delete;
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;

@@ -1,6 +1,6 @@
 // A save on a real disk that is full: a small tmpfs with an old save on it, filled to the brim.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
 

@@ -25,10 +25,10 @@ SaveRecord newGameRecord()
 TEST(SaveRecordTest, ANewGameIsWrittenByteForByte)
 {
     // The start locations of nouns 7..56, as the world begins.
-    const int starts[] = {98,   4,    8,    4,    63,   63, 1,    5,    1,    53, 82, 84, 24,
-                          84,   1038, 1038, 1038, 1038, 24, 1041, 1042, 1045, 4,  98, 1045,
-                          1038, 24,   1043, 1042, 5,    3,  65,   12,   41,   45, 38, 35, 10,
-                          20,   72,   24,   47,   68,   64, 78,   80,   79,   82, 84, 84};
+    const int starts[] = {98, 4,    8,    4,    63,   63, 1,    5,    1,    53, 82, 84,   24,
+                          84, 1038, 1038, 1038, 1038, 24, 1041, 1042, 1045, 4,  98, 1045, 1038,
+                          24, 1043, 1042, 5,    3,    65, 12,   41,   45,   38, 35, 10,   20,
+                          72, 24,   47,   68,   64,   78, 80,   79,   82,   84, 84};
     static_assert(std::size(starts) == 50);
     std::string expected = " 1000 \r\n 0 \r\n 192 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
     for (int start : starts) expected += " " + std::to_string(start) + " \r\n";
@@ -89,11 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"wielded", WIELDED, 1}, FieldCase{"wielded", WIELDED, 28},
         FieldCase{"wielded", WIELDED, 36}, FieldCase{"wielded", WIELDED, 29.5f},
         FieldCase{"combat weapon", COMBAT_WEAPON, 2}, FieldCase{"combat weapon", COMBAT_WEAPON, 28},
-        FieldCase{"combat weapon", COMBAT_WEAPON, 36},
-        FieldCase{"oil at", locationLine(OIL), 85}, FieldCase{"oil at", locationLine(OIL), 97},
-        FieldCase{"oil at", locationLine(OIL), -1}, FieldCase{"oil at", locationLine(OIL), 1000},
-        FieldCase{"oil at", locationLine(OIL), 1035}, FieldCase{"oil at", locationLine(OIL), 1057},
-        FieldCase{"oil at", locationLine(OIL), 98.5f}, FieldCase{"oil at", locationLine(OIL), -INF},
+        FieldCase{"combat weapon", COMBAT_WEAPON, 36}, FieldCase{"oil at", locationLine(OIL), 85},
+        FieldCase{"oil at", locationLine(OIL), 97}, FieldCase{"oil at", locationLine(OIL), -1},
+        FieldCase{"oil at", locationLine(OIL), 1000}, FieldCase{"oil at", locationLine(OIL), 1035},
+        FieldCase{"oil at", locationLine(OIL), 1057}, FieldCase{"oil at", locationLine(OIL), 98.5f},
+        FieldCase{"oil at", locationLine(OIL), -INF},
         FieldCase{"azrael at", locationLine(AZRAEL), 1e30f},
         FieldCase{"azrael at", locationLine(AZRAEL), NaN}));
 
@@ -104,12 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"gold", GOLD, -12}, FieldCase{"hit points", HIT_POINTS, 0},
         FieldCase{"hit points", HIT_POINTS, -40}, FieldCase{"hit points", HIT_POINTS, 600},
         FieldCase{"carried count", CARRIED_COUNT, -3},
-        FieldCase{"carried count", CARRIED_COUNT, 14},
-        FieldCase{"room", CURRENT_ROOM, 84}, FieldCase{"armour", ARMOUR, -1},
-        FieldCase{"armour", ARMOUR, -32768}, FieldCase{"armour", ARMOUR, 32767},
-        FieldCase{"lantern", LANTERN_LIT, 1}, FieldCase{"wielded", WIELDED, 29},
-        FieldCase{"wielded", WIELDED, 35}, FieldCase{"combat weapon", COMBAT_WEAPON, 1},
-        FieldCase{"combat weapon", COMBAT_WEAPON, 33},
+        FieldCase{"carried count", CARRIED_COUNT, 14}, FieldCase{"room", CURRENT_ROOM, 84},
+        FieldCase{"armour", ARMOUR, -1}, FieldCase{"armour", ARMOUR, -32768},
+        FieldCase{"armour", ARMOUR, 32767}, FieldCase{"lantern", LANTERN_LIT, 1},
+        FieldCase{"wielded", WIELDED, 29}, FieldCase{"wielded", WIELDED, 35},
+        FieldCase{"combat weapon", COMBAT_WEAPON, 1}, FieldCase{"combat weapon", COMBAT_WEAPON, 33},
         FieldCase{"oil at", locationLine(OIL), -0.0f}, FieldCase{"oil at", locationLine(OIL), 305},
         FieldCase{"oil at", locationLine(OIL), 405}, FieldCase{"oil at", locationLine(OIL), 105},
         FieldCase{"oil at", locationLine(OIL), 205}, FieldCase{"oil at", locationLine(OIL), 998},

@@ -101,8 +101,9 @@ TEST_F(SavedGameTest, EveryFieldComesBackAndNothingElseIsTouched)
     h.state.lanternLit = 1;
     h.state.wieldedNoun = 31;
     h.state.combatWeapon = 1;
-    const Location codes[] = {LOC_CARRIED, LOC_SHOP, LOC_NOWHERE, LOC_WIELDED, LOC_WORN,
-                              LOC_IN_KNAPSACK, LOC_IN_BACKPACK, LOC_SLAIN, 1038, 1056, 17, 84};
+    const Location codes[] = {
+        LOC_CARRIED,     LOC_SHOP,  LOC_NOWHERE, LOC_WIELDED, LOC_WORN, LOC_IN_KNAPSACK,
+        LOC_IN_BACKPACK, LOC_SLAIN, 1038,        1056,        17,       84};
     for (NounId noun = FIRST_ITEM; noun <= NOUN_COUNT; ++noun)
         h.state.setLocation(noun, codes[static_cast<std::size_t>(noun) % std::size(codes)]);
     h.state.setLocation(AZRAEL, LOC_DELIVERED);
@@ -153,8 +154,8 @@ TEST_F(SavedGameTest, TheLoadQuestionLoadsTheGameAndPresentsItsRoom)
     host.key("y");
     const testing::ProgramRun run = testing::runWholeProgram(host, console);
     ASSERT_TRUE(run.outOfKeys);
-    const auto question = std::find(run.lines.begin(), run.lines.end(),
-                                    "Are you playing a saved game (y/n)?y");
+    const auto question =
+        std::find(run.lines.begin(), run.lines.end(), "Are you playing a saved game (y/n)?y");
     ASSERT_NE(question, run.lines.end());
     EXPECT_EQ(Lines(question + 1, question + 5),
               (Lines{"", "", "Loading...Done.", std::string(roomName(LOADED_ROOM))}));
@@ -179,8 +180,8 @@ TEST_P(LoadFailureTest, ReportsAfterLoadingAndEndsTheProgramWithNothingTaken)
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "");
     EXPECT_EQ(lines[1], "Loading...");
-    EXPECT_TRUE(lines[2].starts_with("Error " + std::to_string(GetParam().errorNumber) +
-                                     " at pgm-ctr: "))
+    EXPECT_TRUE(
+        lines[2].starts_with("Error " + std::to_string(GetParam().errorNumber) + " at pgm-ctr: "))
         << lines[2];
     EXPECT_EQ(cellAtCursorLine(1), (Cell{'E', 7, 0}));
     EXPECT_EQ(h.state.gold, START_GOLD);
@@ -199,11 +200,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ERROR_INPUT_PAST_END},
         LoadFailure{"ADirectory", [] { std::filesystem::create_directory(SAVE_FILE_NAME); },
                     ERROR_PERMISSION_DENIED},
-        LoadFailure{"ARoomOutsideTheWorld",
-                    [] { saveFileHolds(newGameTextWith(3, " 85 ")); },
+        LoadFailure{"ARoomOutsideTheWorld", [] { saveFileHolds(newGameTextWith(3, " 85 ")); },
                     ERROR_NOT_A_SAVED_GAME},
-        LoadFailure{"GoldBeyondAFloat",
-                    [] { saveFileHolds(newGameTextWith(0, " 1E+39 ")); },
+        LoadFailure{"GoldBeyondAFloat", [] { saveFileHolds(newGameTextWith(0, " 1E+39 ")); },
                     ERROR_NOT_A_SAVED_GAME}),
     [](const ::testing::TestParamInfo<LoadFailure>& row) { return std::string(row.param.name); });
 
