@@ -1,6 +1,4 @@
-// Any bytes as a saved game: the reader never reads past its data, a record it accepts loads
-// into a state the game can hold and plays on, and an accepted record writes the same text
-// once it has been through the file.
+// Any bytes as a saved game: what the check lets through loads, plays on and writes back alike.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
