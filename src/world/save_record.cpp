@@ -38,6 +38,7 @@ constexpr std::size_t locationField(NounId noun)
 
 float asNumber(int id) { return static_cast<float>(id); }
 
+// Whole, and small enough that the conversion to int is defined.
 bool isWhole(float value) { return std::fabs(value) <= LARGEST_CODE && std::trunc(value) == value; }
 
 // The id a value names, once isWhole has said that it names one.
