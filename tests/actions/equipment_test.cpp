@@ -9,6 +9,7 @@
 
 #include "actions/equipment.hpp"
 #include "support/game_harness.hpp"
+#include "support/placement.hpp"
 #include "support/unchanged.hpp"
 #include "world/world.hpp"
 
@@ -17,17 +18,13 @@ namespace {
 
 using testing::GameHarness;
 using testing::Lines;
+using testing::Placements;
 
 constexpr NounId HELMET = 21, SHIELD = 26, SWORD = 30;
 
-struct Placement {
-    NounId noun;
-    Location where;
-};
-
 struct RefusalCase {
     const char* name;
-    std::vector<Placement> setup;
+    Placements setup;
     NounId recordedWeapon;  // wieldedNoun before the line
     const char* line;
     const char* answer;
@@ -38,7 +35,7 @@ class EquipmentRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(EquipmentRefusalTest, AnswersItsLineAndChangesNothing)
 {
     GameHarness h;
-    for (const Placement& p : GetParam().setup) h.state.setLocation(p.noun, p.where);
+    testing::place(h.state, GetParam().setup);
     h.state.wieldedNoun = GetParam().recordedWeapon;
     h.state.armourValue = 3;
     const GameState before = h.state;
