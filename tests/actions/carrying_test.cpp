@@ -15,7 +15,7 @@ using testing::GameHarness;
 using testing::Lines;
 using testing::Placements;
 
-constexpr NounId HELMET = 21, SWORD = 30;
+constexpr NounId HELMET = 21;
 constexpr RoomId ELSEWHERE = 40;
 
 struct Setup {

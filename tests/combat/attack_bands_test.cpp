@@ -12,12 +12,13 @@ namespace vellumore {
 namespace {
 
 using testing::FightRig;
+using testing::GOBLIN_BRIDGE;
+using testing::lineStarting;
 using testing::Lines;
 
-constexpr RoomId GOBLIN_BRIDGE = 65;
 constexpr NounId SWORD = 30;
 constexpr int FULL_GOBLIN = 199;
-constexpr int NOTHING = 30;    // a creature roll without a band
+constexpr int NOTHING = testing::IDLE_CREATURE;
 constexpr int FIRE_BALL = 32;  // with the spellbook carried: ends the fight in its exchange
 
 // The lines from the one after `after` up to the first that starts with `until`.
@@ -38,16 +39,8 @@ Lines playerLines(const Lines& transcript)
     constexpr long HEAD = 4;
     if (transcript.size() < HEAD) return {};
     const auto to = std::find_if(transcript.begin() + HEAD, transcript.end(),
-                                 [](const std::string& line) { return line.starts_with("(pause"); });
+                                 [](const auto& line) { return line.starts_with("(pause"); });
     return Lines(transcript.begin() + HEAD, to);
-}
-
-std::string lineStarting(const Lines& lines, std::string_view start)
-{
-    const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
-        return line.starts_with(start);
-    });
-    return found == lines.end() ? std::string{} : *found;
 }
 
 // The goblin at full strength on his bridge; the spellbook in hand ends the fight in the

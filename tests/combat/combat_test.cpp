@@ -6,7 +6,6 @@
 #include <string>
 
 #include "combat/combat.hpp"
-#include "flow/rules.hpp"
 #include "support/fight_rig.hpp"
 #include "support/placement.hpp"
 #include "support/unchanged.hpp"
@@ -16,14 +15,12 @@ namespace vellumore {
 namespace {
 
 using testing::FightRig;
+using testing::GOBLIN_BRIDGE;
 using testing::Lines;
 using testing::Placements;
 
-constexpr RoomId GOBLIN_BRIDGE = 65;
-constexpr RoomId MORDIMARS_HALL = 64;
-constexpr NounId HELMET = 21, BOOTS = 23, CLOAK = 24, GAUNTLETS = 28;
-constexpr NounId WOLF = 44, WARRIOR = 45, GARGAMEL = 55;
-constexpr int NOTHING = 30;  // a creature roll without a band
+constexpr NounId WOLF = 44, TURSK = 46, GARGAMEL = 55;
+constexpr int NOTHING = testing::IDLE_CREATURE;
 
 struct RefusalCase {
     const char* name;
@@ -73,7 +70,7 @@ struct StartCase {
 TEST(KillTest, AFightStartsWhereverTheCreatureStandsOutsideTheSacredRooms)
 {
     for (const StartCase& start : {StartCase{84, GARGAMEL}, StartCase{84, AZRAEL},
-                                   StartCase{72, 46}, StartCase{3, CLERK}}) {
+                                   StartCase{72, TURSK}, StartCase{3, CLERK}}) {
         FightRig rig;
         rig.state.currentRoom = start.room;
         rig.plan(50, {{20, NOTHING}});
@@ -105,53 +102,83 @@ TEST_F(FightTest, TheWorkedExchangeLineByLineWithItsPauses)
                                     "Your HP: 192 ", "Their HP: 75 ", ">"}));
 }
 
-// The lines between the separator after the death and the gains line.
-Lines lootLines(const Lines& transcript)
-{
-    const auto killed = std::find_if(transcript.begin(), transcript.end(), [](const auto& line) {
-        return line.starts_with("You killed ");
-    });
-    const auto gains = std::find_if(killed, transcript.end(), [](const auto& line) {
-        return line.starts_with("You gained");
-    });
-    return killed + 3 <= gains ? Lines(killed + 3, gains) : Lines{};
-}
-
-TEST_F(FightTest, TheCreaturesDeathDropsItsLootInNounOrderAndPaysTheLastHit)
-{
-    rig.plan(199, {{20, 12}, {20, 3}, {20, NOTHING}});
-    EXPECT_EQ(rig.kill(GOBLIN), TurnOutcome::END_TURN);
-    ASSERT_GE(rig.transcript.size(), 11u);
-    const Lines ending(rig.transcript.end() - 11, rig.transcript.end());
-    EXPECT_EQ(ending, (Lines{"(pause 1)", "The monster died.", "You killed goblin.", "(pause 1)",
-                             ">", "You found helmet on it!", "You found chainmail on it!",
-                             "You found boots on it!", "You found cloak on it!",
-                             "You found axe on it!",
-                             "You gained 12 gold pieces and 38 hit points."}));
-    for (NounId loot : {HELMET, CHAINMAIL, BOOTS, CLOAK, AXE})
-        EXPECT_EQ(rig.state.locationOf(loot), GOBLIN_BRIDGE) << nounWord(loot);
-    EXPECT_EQ(rig.state.locationOf(GOBLIN), LOC_SLAIN);
-    EXPECT_EQ(rig.state.gold, 1000 + 12);
-    EXPECT_EQ(rig.state.hitPoints, 192 - 12 + 38);
-    EXPECT_EQ(rig.state.lastHitDamage, 12);
-}
-
-TEST(LootTest, OnlyTheSlainCreaturesThingsFall)
+TEST_F(FightTest, TheHitPointsAndTheFirstRollShareOneTick)
 {
     const struct {
-        NounId creature;
-        Lines loot;
+        int hitPointRoll, firstRoll;
+        const char* attack;
+        const char* theirs;
     } table[] = {
-        {WARRIOR, {"You found gauntlets on it!", "You found broadsword on it!"}},
-        {WOLF, {}},
+        {0, 0, "You missed.", "Their HP: 50 "},
+        {149, 34, "Your attack was blocked by goblin.", "Their HP: 199 "},
+    };
+    for (const auto& row : table) {
+        FightRig fresh;
+        fresh.state.currentRoom = GOBLIN_BRIDGE;
+        // Nothing planned: both draws read the clock, which stands still between them.
+        fresh.host.setNow(testing::tickForFirstRolls(row.hitPointRoll, row.firstRoll) + 0.5);
+        fresh.kill(GOBLIN);
+        ASSERT_GE(fresh.transcript.size(), 5u);
+        EXPECT_EQ(fresh.transcript[4], row.attack);
+        EXPECT_EQ(testing::lineStarting(fresh.transcript, "Their HP:"), row.theirs);
+    }
+}
+
+TEST_F(FightTest, TheHighestWieldedItemIsTheCombatWeapon)
+{
+    rig.state.setLocation(DAGGER, LOC_WIELDED);
+    rig.state.setLocation(SLAYER, LOC_WIELDED);
+    rig.state.combatWeapon = DAGGER;
+    rig.plan(50, {{17, NOTHING}, {20, NOTHING}});
+    rig.kill(GOBLIN);
+    ASSERT_GE(rig.transcript.size(), 5u);
+    EXPECT_EQ(rig.transcript[2], "You are wielding the slayer.");
+    EXPECT_EQ(rig.transcript[4], "Your SLAYER vibrates!");
+    EXPECT_EQ(rig.state.combatWeapon, SLAYER);
+}
+
+TEST_F(FightTest, BareHandsAreRecordedAsNoWeapon)
+{
+    rig.state.combatWeapon = SLAYER;  // from an earlier fight
+    rig.plan(50, {{20, NOTHING}});
+    rig.kill(GOBLIN);
+    EXPECT_EQ(rig.state.combatWeapon, NO_WEAPON);
+}
+
+TEST(FireBallTest, TheSpellbookInHandBurnsTheCreatureAfterItsAnnouncement)
+{
+    const struct {
+        const char* name;
+        Location spellbook;
+        bool burns;
+    } table[] = {
+        {"carried", LOC_CARRIED, true},
+        {"in the knapsack", LOC_IN_KNAPSACK, false},
+        {"lying elsewhere", 24, false},
     };
     for (const auto& row : table) {
         FightRig rig;
-        rig.state.currentRoom = rig.state.locationOf(row.creature);
-        rig.plan(50, {{20, NOTHING}});
-        rig.kill(row.creature);
-        EXPECT_EQ(lootLines(rig.transcript), row.loot) << nounWord(row.creature);
-        EXPECT_EQ(rig.state.locationOf(HELMET), LOC_CARRIED_BY_BASE + GOBLIN);
+        rig.state.currentRoom = GOBLIN_BRIDGE;
+        rig.state.setLocation(KNAPSACK, LOC_CARRIED);
+        rig.state.setLocation(SPELLBOOK, row.spellbook);
+        if (row.burns)
+            rig.plan(199, {{32, 22}});
+        else
+            rig.plan(199, {{32, 22}, {20, NOTHING}, {20, NOTHING}, {20, NOTHING}});
+        rig.kill(GOBLIN);
+        ASSERT_GE(rig.transcript.size(), 14u);
+        const Lines spell(rig.transcript.begin() + 4, rig.transcript.begin() + 14);
+        EXPECT_EQ(spell, (row.burns ? Lines{"Your attack was blocked by goblin.", "(pause 1)", ">",
+                                           "The monster goblin is attacking.", "(pause 1)", ">",
+                                           "You cast FIRE-BALL...",
+                                           ">>>>>>>>>>>>>>>>>>>> F I R E - B A L L ! ! !",
+                                           "The monster is burnt to a crisp!",
+                                           "It massacred you into small fragments."}
+                                   : Lines{"Your attack was blocked by goblin.", "(pause 1)", ">",
+                                           "The monster goblin is attacking.", "(pause 1)", ">",
+                                           "It massacred you into small fragments.", ">",
+                                           "(pause 1)", "Your HP: 152 "}))
+            << "the spellbook " << row.name;
     }
 }
 

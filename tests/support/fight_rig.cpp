@@ -12,6 +12,19 @@
 
 namespace vellumore::testing {
 
+std::string lineStarting(const Lines& lines, std::string_view start)
+{
+    const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.starts_with(start);
+    });
+    return found == lines.end() ? std::string{} : *found;
+}
+
+Lines lastLines(const Lines& lines, std::size_t count)
+{
+    return Lines(lines.end() - static_cast<long>(std::min(count, lines.size())), lines.end());
+}
+
 void PauseNotingHost::present(const Screen& screen)
 {
     screen_ = &screen;
@@ -55,9 +68,14 @@ TurnOutcome FightRig::kill(NounId creature)
 
 TurnOutcome FightRig::enter(std::string_view line)
 {
-    const std::size_t from = begin();
     host.typeLine(line);
-    const TurnOutcome outcome = playTurn(state, console);
+    return playTurn();
+}
+
+TurnOutcome FightRig::playTurn()
+{
+    const std::size_t from = begin();
+    const TurnOutcome outcome = vellumore::playTurn(state, console);
     finish(from);
     return outcome;
 }

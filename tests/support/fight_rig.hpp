@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,15 @@
 #include "world/game_state.hpp"
 
 namespace vellumore::testing {
+
+inline constexpr RoomId GOBLIN_BRIDGE = 65;
+inline constexpr RoomId MORDIMARS_HALL = 64;
+inline constexpr int IDLE_CREATURE = 30;  // a creature roll that falls in no band
+
+// The first line that starts with `start`, or the empty text when there is none.
+std::string lineStarting(const Lines& lines, std::string_view start);
+// The last `count` lines (all of them when there are fewer).
+Lines lastLines(const Lines& lines, std::size_t count);
 
 class PauseNotingHost : public FakeHost {
 public:
@@ -42,6 +52,8 @@ public:
     TurnOutcome kill(NounId creature);
     // The line typed and one whole pass of the turn loop.
     TurnOutcome enter(std::string_view line);
+    // One whole pass of the turn loop with the keys scripted so far.
+    TurnOutcome playTurn();
     // What the last kill or enter printed, with "(pause N)" where the game paused N seconds.
     Lines transcript;
 
