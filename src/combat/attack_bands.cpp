@@ -1,5 +1,4 @@
-// The player's and the creature's attack bands, read top to bottom: every band a roll falls in
-// acts, so a roll on the shared end of two bands (5, 10, 15, 20) acts in both.
+// The player's and the creature's attack bands, and how a roll is read against them.
 #include "combat/attack_bands.hpp"
 
 #include "combat/fight_text.hpp"
@@ -41,6 +40,8 @@ struct PlayerBand {
     bool strikesDown = false;      // the creature's hit points become 0
 };
 
+// Read top to bottom, and every band the roll falls in acts: neighbours share their ends, so 5,
+// 10, 15 and 20 act twice. The flourish stands where its line comes, before the very-hard line.
 constexpr PlayerBand PLAYER_BANDS[] = {
     {.low = 1, .high = 5, .line = "You missed."},
     {.low = 5, .high = 10, .line = "You hit {}.", .damage = 10},

@@ -1,5 +1,4 @@
-// The bands that turn a roll of 1..35 into an attack: the player's with the weapons' bonuses,
-// the creature's with the armour's give-back.
+// The bands that turn a roll of 1..35 into the player's attack or the creature's.
 #pragma once
 
 #include <string_view>

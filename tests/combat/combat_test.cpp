@@ -1,5 +1,4 @@
-// The course of a fight: refusals, the exchange line by line with its pauses, both deaths,
-// the loot and the gains, Mordimar and the ending.
+// The course of a fight: refusals, the exchange line by line, the weapon, the fire-ball.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,5 +1,4 @@
-// How a fight ends: the creature's death with its loot and gains, the player's death, the
-// lightning against Mordimar, and the ending after him.
+// How a fight ends: loot and gains, the player's death, Mordimar's lightning and the ending.
 #include <gtest/gtest.h>
 
 #include <algorithm>

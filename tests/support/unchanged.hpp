@@ -1,5 +1,4 @@
-// What a refusal must leave alone: everything of a game except the thirst clock, which every
-// line moves, and the reader's memory of the last line.
+// What a refusal must leave alone: the whole game but the thirst clock and the reader's memory.
 #pragma once
 
 #include <gtest/gtest.h>
