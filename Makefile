@@ -1,5 +1,5 @@
 # A thin wrapper over the CMake presets.
-.PHONY: all build play test sanitize bench fuzz install clean
+.PHONY: all build play test transcripts sanitize bench fuzz install clean
 
 all: build
 
@@ -12,6 +12,11 @@ play: build
 
 test: build
 	@ctest --preset default
+
+# Rewrites the expected text of every transcript from a replay: read each changed line.
+transcripts: build
+	@VELLUMORE_BLESS=1 ./build/default/tests/vellumore_tests --gtest_filter='Walks/*' --gtest_brief=1
+	@git --no-pager diff --stat -- tests/transcripts
 
 sanitize:
 	@cmake --preset sanitize >/dev/null

@@ -6,17 +6,27 @@
 
 namespace vellumore::testing {
 
+void FakeHost::resolveFront()
+{
+    if (keys_.empty() || !keys_.front().relative) return;
+    keys_.front().tick += lastTaken_ < 0 ? now_ : lastTaken_;
+    keys_.front().relative = false;
+}
+
 std::optional<Key> FakeHost::takeKey()
 {
+    resolveFront();
     if (keys_.empty() || keys_.front().tick > now_) return std::nullopt;
     Key key = std::move(keys_.front().key);
     keys_.pop_front();
+    lastTaken_ = now_;
     return key;
 }
 
 void FakeHost::waitForKeyOrTick(double tickDeadline)
 {
     ++waits;
+    resolveFront();
     if (!keys_.empty() && keys_.front().tick <= now_) return;
     if (keys_.empty() && tickDeadline >= NO_DEADLINE) {
         ended_ = true;  // the script is over: as at the end of piped input
@@ -39,10 +49,12 @@ double FakeHost::ticksForRoll()
 
 void FakeHost::keyAt(double tick, Key key)
 {
-    const auto later = std::upper_bound(keys_.begin(), keys_.end(), tick,
-                                        [](double t, const Arrival& a) { return t < a.tick; });
+    const auto later = std::find_if(keys_.begin(), keys_.end(),
+                                    [tick](const Arrival& a) { return a.relative || tick < a.tick; });
     keys_.insert(later, Arrival{tick, std::move(key)});
 }
+
+void FakeHost::keyAfter(double delay, Key key) { keys_.push_back(Arrival{delay, std::move(key), true}); }
 
 void FakeHost::typeLine(std::string_view line)
 {

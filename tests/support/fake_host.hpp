@@ -23,6 +23,9 @@ public:
 
     // A key that arrives at a tick of the virtual clock (by default: now).
     void keyAt(double tick, Key key);
+    // A key that arrives `delay` ticks after the key before it was taken (or after now, for
+    // the first): a player who waits a little before typing. Goes after every scripted key.
+    void keyAfter(double delay, Key key);
     void key(Key k) { keyAt(now_, std::move(k)); }
     // The characters of a text and then Enter, all arriving now.
     void typeLine(std::string_view line);
@@ -41,10 +44,13 @@ private:
     struct Arrival {
         double tick;
         Key key;
+        bool relative = false;  // tick holds a delay until the key before it is taken
     };
+    void resolveFront();
     std::deque<Arrival> keys_;
     std::deque<double> rollTicks_;
     double now_;
+    double lastTaken_ = -1;
     bool ended_ = false;
 };
 

@@ -1,0 +1,148 @@
+// Reading a line: whole-line forms, the split at spaces, verb and noun lookup, refusals.
+#include <gtest/gtest.h>
+
+#include "command/command_reader.hpp"
+#include "support/game_harness.hpp"
+
+namespace vellumore {
+namespace {
+
+using testing::GameHarness;
+using testing::Lines;
+
+struct ReadCase {
+    const char* typed;
+    VerbId verb;  // 0: the line is refused or finished without a handler
+    NounId noun;
+    const char* refusal;  // the line printed when verb is 0
+};
+
+class ReadCommandTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadCommandTest, LineBecomesACommandOrARefusal)
+{
+    const ReadCase c = GetParam();
+    GameHarness h;
+    h.host.typeLine(c.typed);
+    const std::size_t mark = h.mark();
+    const auto read = readCommand(h.state, h.console);
+    const Lines printed = h.linesSince(mark + 1);
+    if (c.verb == 0) {
+        ASSERT_TRUE(std::holds_alternative<TurnOutcome>(read)) << c.typed;
+        EXPECT_EQ(printed, Lines{c.refusal}) << c.typed;
+        return;
+    }
+    ASSERT_TRUE(std::holds_alternative<Command>(read)) << c.typed;
+    EXPECT_EQ(std::get<Command>(read), (Command{c.verb, c.noun})) << c.typed;
+    EXPECT_TRUE(printed.empty()) << c.typed;
+}
+
+constexpr const char* VERB = "What? Check your verb.";
+constexpr const char* NOUN = "Huh? Check your noun.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadCommandTest,
+    ::testing::Values(
+        // whole lines
+        ReadCase{"n", 1, 1, ""}, ReadCase{"north", 1, 1, ""}, ReadCase{"go north", 1, 1, ""},
+        ReadCase{"s", 1, 2, ""}, ReadCase{"e", 1, 3, ""}, ReadCase{"w", 1, 4, ""}, ReadCase{"u", 1, 5, ""},
+        ReadCase{"down", 1, 6, ""}, ReadCase{"go up", 1, 5, ""}, ReadCase{"i", 4, 0, ""},
+        ReadCase{"inv", 4, 0, ""}, ReadCase{"inventory", 4, 0, ""}, ReadCase{"look", 5, 0, ""},
+        ReadCase{"l", 5, 0, ""},
+        // whole-line forms are only whole lines
+        ReadCase{"look ", 0, 0, NOUN}, ReadCase{"inventory ", 0, 0, NOUN}, ReadCase{"north ", 0, 0, VERB},
+        ReadCase{"go n", 0, 0, NOUN}, ReadCase{"go north ", 1, 1, ""}, ReadCase{"help me", 0, 0, VERB},
+        ReadCase{"quit now", 0, 0, VERB}, ReadCase{"N", 0, 0, VERB},
+        // case matters
+        ReadCase{"LOOK", 0, 0, VERB}, ReadCase{"North", 0, 0, VERB}, ReadCase{"Get food", 0, 0, VERB},
+        ReadCase{"get Food", 0, 0, NOUN},
+        // empty and blank lines, spaces
+        ReadCase{"", 0, 0, VERB}, ReadCase{"    ", 0, 0, VERB}, ReadCase{"get  food", 0, 0, NOUN},
+        ReadCase{"get food  ", 2, 13, ""}, ReadCase{" get food", 2, 13, ""}, ReadCase{"get\tfood", 0, 0, VERB},
+        // what readLine cuts
+        ReadCase{"get food, drop sword", 2, 13, ""}, ReadCase{"\"get food", 2, 13, ""},
+        ReadCase{"get food and drop sword", 2, 13, ""},
+        // a known noun is enough, whatever the verb
+        ReadCase{"look north", 5, 1, ""}, ReadCase{"look lantern", 5, 8, ""}, ReadCase{"inventory food", 4, 13, ""},
+        ReadCase{"look around", 0, 0, NOUN}, ReadCase{"inventory all", 0, 0, NOUN},
+        ReadCase{"get north", 2, 1, ""}, ReadCase{"kill lantern", 16, 8, ""}, ReadCase{"go food", 1, 13, ""},
+        // examine and climb pass without a noun
+        ReadCase{"examine", 10, 0, ""}, ReadCase{"examine flowers", 10, 0, ""}, ReadCase{"climb", 12, 0, ""},
+        ReadCase{"climb tree", 12, 0, ""}, ReadCase{"use", 0, 0, NOUN},
+        ReadCase{"put food in knapsack", 17, 13, ""}));
+
+TEST(ReadCommandTest, TheKeywordFormSetsTheContainerWordForThisLineOnly)
+{
+    struct Case {
+        const char* typed;
+        const char* containerWord;
+    };
+    GameHarness h;
+    for (const Case c : {Case{"put food in knapsack", "knapsack"}, Case{"put food from backpack", "backpack"},
+                         Case{"put food to x y", "x"}, Case{"put food in", ""}, Case{"put food into knapsack", ""},
+                         Case{"put food in Knapsack", "Knapsack"}, Case{"put food in knapsack", "knapsack"},
+                         Case{"put sword", ""}}) {
+        h.host.typeLine(c.typed);
+        readCommand(h.state, h.console);
+        EXPECT_EQ(h.state.containerWord, c.containerWord) << c.typed;
+    }
+}
+
+TEST(ReadCommandTest, HelpPrintsTenLinesWithTheFourthAndTenthBlank)
+{
+    GameHarness h;
+    const Lines lines = h.enter("hint");
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "This is a text adventure. You play by entering in one or two");
+    EXPECT_EQ(lines[3], "");
+    EXPECT_EQ(lines[4], "1. go 2. get 3. drop 4. inventory 5. look 6. wield 7. unwield");
+    EXPECT_EQ(lines[8], "23. quit 24. help");
+    EXPECT_EQ(lines[9], "");
+    EXPECT_EQ(h.enter("help"), lines);
+}
+
+TEST(ReadCommandTest, ThirstWarningComesBeforeARefusal)
+{
+    GameHarness h;
+    h.state.thirst = 49;
+    EXPECT_EQ(h.enter("Look"), (Lines{"You are thirsty.", VERB}));
+}
+
+TEST(SplitLineTest, CutsAtEverySpaceAndNothingElse)
+{
+    struct Case {
+        const char* line;
+        std::vector<std::string> words;  // words 1..n
+    };
+    for (const Case& c : {Case{"", {""}}, Case{"get food", {"get", "food"}}, Case{"get  food", {"get", "", "food"}},
+                          Case{"get food ", {"get", "food", ""}}, Case{" a", {"", "a"}},
+                          Case{"a\tb,c", {"a\tb,c"}}, Case{"put x in y", {"put", "x", "in", "y"}}}) {
+        const LineWords words = splitLine(c.line);
+        for (std::size_t i = 0; i < c.words.size(); ++i) EXPECT_EQ(words[i + 1], c.words[i]) << c.line << i;
+        for (std::size_t i = c.words.size() + 1; i <= MAX_LINE_WORDS; ++i) EXPECT_EQ(words[i], "") << c.line;
+    }
+}
+
+TEST(SplitLineTest, ALineOfMoreThanTwentyWordsKeepsItsFirstTwenty)
+{
+    std::string line;
+    for (int i = 1; i <= 30; ++i) line += "w" + std::to_string(i) + " ";
+    const LineWords words = splitLine(line);
+    EXPECT_EQ(words[1], "w1");
+    EXPECT_EQ(words[20], "w20");
+}
+
+TEST(LookupTest, VerbsAndNounsMatchExactly)
+{
+    EXPECT_EQ(findVerb("go"), 1);
+    EXPECT_EQ(findVerb("drink"), 19);
+    EXPECT_EQ(findVerb(""), 0);
+    EXPECT_EQ(findVerb("Go"), 0);
+    EXPECT_EQ(findNoun("north"), 1);
+    EXPECT_EQ(findNoun("azrael"), 56);
+    EXPECT_EQ(findNoun("azrael "), 0);
+    EXPECT_EQ(findNoun(""), 0);
+}
+
+}  // namespace
+}  // namespace vellumore
