@@ -42,6 +42,7 @@ struct PlayerBand {
 
 // Read top to bottom, and every band the roll falls in acts: neighbours share their ends, so 5,
 // 10, 15 and 20 act twice. The flourish stands where its line comes, before the very-hard line.
+// clang-format off
 constexpr PlayerBand PLAYER_BANDS[] = {
     {.low = 1, .high = 5, .line = "You missed."},
     {.low = 5, .high = 10, .line = "You hit {}.", .damage = 10},
@@ -62,6 +63,7 @@ constexpr PlayerBand PLAYER_BANDS[] = {
      .line = "Your SLAYER leaps from your hands! It impales {}!", .damage = 75},
     {.low = 30, .high = 35, .line = "Your attack was blocked by {}."},
 };
+// clang-format on
 
 struct CreatureBand {
     float low;  // the rolls the band holds, both ends included
