@@ -134,6 +134,7 @@ TurnOutcome doInventory(GameState& state, Console& console, NounId)
 
 void listContainer(const GameState& state, Console& console, NounId container)
 {
+    if (container != KNAPSACK && container != BACKPACK) return;  // nothing else holds things
     const bool knapsack = container == KNAPSACK;
     console.printLine(knapsack ? "      The knapsack holds:" : "      The backpack holds:");
     const Location inside = knapsack ? LOC_IN_KNAPSACK : LOC_IN_BACKPACK;
