@@ -1,10 +1,114 @@
 // The village shop: buying, selling and the clerk's stock list.
 #include "actions/shop.hpp"
 
+#include <string>
+
+#include "console/console.hpp"
+#include "world/game_state.hpp"
+#include "world/world.hpp"
+
 namespace vellumore {
 
-TurnOutcome doBuy(GameState&, Console&, NounId) { return TurnOutcome::END_TURN; }
-TurnOutcome doSell(GameState&, Console&, NounId) { return TurnOutcome::END_TURN; }
-TurnOutcome doList(GameState&, Console&) { return TurnOutcome::END_TURN; }
+namespace {
+
+constexpr float CARRY_LIMIT_FOR_BUYING = 8;
+
+// The two tests every shop command begins with: the player is in the shop and so is the clerk.
+bool clerkAttends(const GameState& state, Console& console)
+{
+    if (state.currentRoom != SHOP_ROOM) {
+        console.printLine("You are not in the village shop!");
+        return false;
+    }
+    if (!state.isHere(CLERK)) {
+        console.printLine("The clerk isn't here.");
+        return false;
+    }
+    return true;
+}
+
+void printThanks(Console& console) { console.printLine("He says,'Thank you for your business.'"); }
+
+}  // namespace
+
+TurnOutcome doBuy(GameState& state, Console& console, NounId noun)
+{
+    if (!clerkAttends(state, console)) return TurnOutcome::END_TURN;
+    if (state.locationOf(noun) != LOC_SHOP) {
+        console.printLine("The clerk says,'We don't carry that.'");
+        return TurnOutcome::END_TURN;
+    }
+    if (state.carriedCount >= CARRY_LIMIT_FOR_BUYING) {
+        console.printLine("The clerk says,'You can't carry that.'");
+        return TurnOutcome::END_TURN;
+    }
+    const int price = nounPrice(noun);
+    if (price == PRICE_NOT_FOR_SALE) {
+        console.printLine("The clerk says,'You can't buy that.'");
+        return TurnOutcome::END_TURN;
+    }
+    const auto cost = static_cast<float>(price);
+    if (state.gold < cost) {
+        console.printLine("The clerk says,'You don't have enough gold.'");
+        return TurnOutcome::END_TURN;
+    }
+    state.gold -= cost;
+    state.setLocation(noun, LOC_CARRIED);
+    state.carriedCount += 1;
+    console.printText("You hand clerk");
+    console.printNumber(cost);
+    console.printLine("gold coins.");
+    console.printLine("He hands you the " + std::string(nounWord(noun)) + ".");
+    printThanks(console);
+    return TurnOutcome::END_TURN;
+}
+
+TurnOutcome doSell(GameState& state, Console& console, NounId noun)
+{
+    if (!clerkAttends(state, console)) return TurnOutcome::END_TURN;
+    const Location where = state.locationOf(noun);
+    if (where == LOC_WIELDED) {
+        console.printLine("The clerk says,'You must unwield that first.'");
+        return TurnOutcome::END_TURN;
+    }
+    if (where == LOC_WORN) {
+        console.printLine("The clerk says,'You must remove that first.'");
+        return TurnOutcome::END_TURN;
+    }
+    if (where != LOC_CARRIED) {
+        console.printLine("The clerk says,'I don't see you carrying that.'");
+        return TurnOutcome::END_TURN;
+    }
+    // Half the price in single precision, kept as it is: the cat (price 99) pays 49.5.
+    const float salePrice = static_cast<float>(nounPrice(noun)) / 2.0f;
+    state.setLocation(noun, LOC_SHOP);
+    state.gold += salePrice;
+    state.carriedCount -= 1;
+    console.printLine("You hand clerk the " + std::string(nounWord(noun)) + ".");
+    console.printText("He hands you");
+    console.printNumber(salePrice);
+    console.printLine("gold coins.");
+    printThanks(console);
+    return TurnOutcome::END_TURN;
+}
+
+TurnOutcome doList(GameState& state, Console& console)
+{
+    if (!clerkAttends(state, console)) return TurnOutcome::END_TURN;
+    console.printLine("The clerk says,'Here is what we have in stock:");
+    bool anything = false;
+    for (NounId item = FIRST_ITEM; item <= LAST_ITEM; ++item) {
+        if (state.locationOf(item) != LOC_SHOP) continue;
+        console.printNumber(static_cast<float>(nounPrice(item)));
+        console.printLine(": " + std::string(nounWord(item)));
+        anything = true;
+    }
+    if (!anything)
+        console.printLine("He scratches his head and says,'Alas, we have nothing in stock...'");
+    console.printText("Your gold: ");
+    console.printNumber(state.gold);
+    console.endLine();
+    return TurnOutcome::END_TURN;
+}
 
 }  // namespace vellumore

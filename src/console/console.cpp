@@ -196,7 +196,7 @@ int Console::rollRandom(int span)
     return static_cast<int>(std::floor(span * r));
 }
 
-void Console::fatalRuntimeError(int errorNumber, int position)
+void Console::printErrorReport(int errorNumber, int position)
 {
     screen_.setColors(7, 0);
     endLine();
@@ -204,6 +204,11 @@ void Console::fatalRuntimeError(int errorNumber, int position)
     printText(wholeNumber(errorNumber));
     printText(" at pgm-ctr:");
     printText(wholeNumber(position));
+}
+
+void Console::fatalRuntimeError(int errorNumber, int position)
+{
+    printErrorReport(errorNumber, position);
     throw FatalError{errorNumber, position};
 }
 

@@ -47,6 +47,10 @@ public:
     std::string readLine();
     void pauseSeconds(int seconds);
     int rollRandom(int span);
+    // The report of a run-time error on a line of its own, in light grey on black; the colours
+    // stay so. A caller that plays on sets its own colours again.
+    void printErrorReport(int errorNumber, int position);
+    // The report, then the program ends: throws FatalError.
     [[noreturn]] void fatalRuntimeError(int errorNumber, int position);
 
     // Draw the screen now (the program is about to end, or to wait).

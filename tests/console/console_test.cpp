@@ -257,6 +257,17 @@ TEST_F(ConsoleTest, FatalReportEndsTheLineEvenAtColumnOne)
     EXPECT_EQ(row(2), "Error 62 at pgm-ctr: 7");
 }
 
+TEST_F(ConsoleTest, TheReportAloneDoesNotEndTheProgram)
+{
+    console.setColors(10, 2);
+    console.printText("Saving...");
+    console.printErrorReport(61, 1203);
+    EXPECT_EQ(row(1), "Saving...");
+    EXPECT_EQ(row(2), "Error 61 at pgm-ctr: 1203");
+    EXPECT_EQ(console.screen().cell(2, 1), (Cell{'E', 7, 0}));
+    EXPECT_EQ(console.screen().fg(), 7) << "the caller sets its own colours again";
+}
+
 TEST_F(ConsoleTest, BreakEndsTheProgramAtTheNextOutputOrKeyRead)
 {
     host.pressBreak();

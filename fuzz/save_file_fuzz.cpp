@@ -1,0 +1,57 @@
+// Any bytes as a saved game: what the check lets through loads, plays on and writes back alike.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "console/console.hpp"
+#include "flow/program.hpp"
+#include "support/fake_host.hpp"
+#include "world/game_state.hpp"
+#include "world/save_reader.hpp"
+#include "world/save_record.hpp"
+
+using namespace vellumore;
+
+namespace {
+
+constexpr std::string_view TURNS[] = {"i",          "look",        "list",        "use lantern",
+                                      "wield axe",  "unwield axe", "wear helmet", "remove helmet",
+                                      "kill clerk", "n",           "climb",       "drop knapsack"};
+
+void checkState(const GameState& state)
+{
+    if (!isRoom(state.currentRoom)) std::abort();
+    for (NounId noun = 1; noun <= NOUN_COUNT; ++noun)
+        if (!isLocationCode(state.locationOf(noun))) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    TextSource in(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::optional<SaveRecord> record = readRecord(in);
+    if (!record || !isRecordTheGameCouldWrite(*record)) return 0;
+
+    // Once through the file, the text is the game's own and stays so.
+    const std::string text = recordText(*record);
+    TextSource again(text);
+    const std::optional<SaveRecord> reread = readRecord(again);
+    if (!reread || !isRecordTheGameCouldWrite(*reread) || recordText(*reread) != text) std::abort();
+
+    testing::FakeHost host;
+    for (std::string_view turn : TURNS) host.typeLine(turn);
+    Console console(host);
+    GameState state;
+    startNewGame(state, console);
+    applyRecord(*record, state);
+    checkState(state);
+    try {
+        for (std::size_t turn = 0; turn < std::size(TURNS); ++turn) {
+            if (playTurn(state, console) != TurnOutcome::END_TURN) break;
+            checkState(state);
+        }
+    } catch (const ProgramBreak&) {
+    }
+    return 0;
+}

@@ -1,0 +1,21 @@
+// Setting up where things are before a line is typed: a list of nouns and their Locations.
+#pragma once
+
+#include <vector>
+
+#include "world/game_state.hpp"
+
+namespace vellumore::testing {
+
+struct Placement {
+    NounId noun;
+    Location where;
+};
+using Placements = std::vector<Placement>;
+
+inline void place(GameState& state, const Placements& placements)
+{
+    for (const Placement& p : placements) state.setLocation(p.noun, p.where);
+}
+
+}  // namespace vellumore::testing

@@ -1,0 +1,33 @@
+// What a refusal must leave alone: the whole game but the thirst clock and the reader's memory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "world/game_state.hpp"
+
+namespace vellumore::testing {
+
+inline ::testing::AssertionResult sameGame(const GameState& before, const GameState& after)
+{
+    auto differs = [](const char* field) {
+        return ::testing::AssertionFailure() << field << " changed";
+    };
+    if (before.gold != after.gold) return differs("gold");
+    if (before.carriedCount != after.carriedCount) return differs("carriedCount");
+    if (before.hitPoints != after.hitPoints) return differs("hitPoints");
+    if (before.currentRoom != after.currentRoom) return differs("currentRoom");
+    if (before.armourValue != after.armourValue) return differs("armourValue");
+    if (before.lanternLit != after.lanternLit) return differs("lanternLit");
+    if (before.wieldedNoun != after.wieldedNoun) return differs("wieldedNoun");
+    if (before.combatWeapon != after.combatWeapon) return differs("combatWeapon");
+    if (before.lastHitDamage != after.lastHitDamage) return differs("lastHitDamage");
+    for (NounId noun = 1; noun <= NOUN_COUNT; ++noun)
+        if (before.locationOf(noun) != after.locationOf(noun))
+            return ::testing::AssertionFailure() << "the Location of noun " << noun << " changed";
+    for (std::size_t noun = 1; noun < before.examineTexts.size(); ++noun)
+        if (before.examineTexts[noun] != after.examineTexts[noun])
+            return ::testing::AssertionFailure() << "the examine text of " << noun << " changed";
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace vellumore::testing

@@ -1,0 +1,283 @@
+// Saving and loading through the file: the screen lines, the file's bytes, every error.
+#include "world/saved_game.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "support/game_harness.hpp"
+#include "support/scratch_directory.hpp"
+#include "world/save_record.hpp"
+#include "world/world.hpp"
+
+namespace vellumore {
+namespace {
+
+using testing::directoryNames;
+using testing::fileBytes;
+using testing::GameHarness;
+using testing::Lines;
+using testing::writeFileBytes;
+
+using Names = std::vector<std::string>;
+
+constexpr RoomId LOADED_ROOM = 3;
+
+// Lines of one number each, as the game writes them.
+std::string numberLines(int count, std::string_view number = " 1 ")
+{
+    std::string text;
+    for (int i = 0; i < count; ++i) text += std::string(number) + "\r\n";
+    return text;
+}
+
+void saveFileHolds(std::string_view bytes) { writeFileBytes(SAVE_FILE_NAME, bytes); }
+
+// The text of a new game with one line changed.
+std::string newGameTextWith(std::size_t line, std::string_view number)
+{
+    GameHarness h;
+    std::string text = saveRecordText(h.state);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < line; ++i) start = text.find("\r\n", start) + 2;
+    return text.replace(start, text.find("\r\n", start) - start, number);
+}
+
+class SavedGameTest : public ::testing::Test {
+protected:
+    // Loads into the harness's game; the error number of a fatal report, or 0.
+    int load()
+    {
+        try {
+            loadGame(h.state, h.console);
+            return 0;
+        } catch (const FatalError& error) {
+            return error.errorNumber;
+        }
+    }
+    const Cell& cellAtCursorLine(int column) const
+    {
+        return h.console.screen().cell(h.console.screen().cursorLine(), column);
+    }
+
+    testing::ScratchDirectory directory;
+    GameHarness h;
+};
+
+TEST_F(SavedGameTest, SavingWritesTheRecordAndNothingBeside)
+{
+    ::umask(022);
+    const double start = h.host.now();
+    EXPECT_EQ(h.enter("save"), (Lines{"Saving...Done."}));
+    EXPECT_EQ(h.outcome, TurnOutcome::END_TURN);
+    EXPECT_EQ(fileBytes(SAVE_FILE_NAME), saveRecordText(h.state));
+    EXPECT_EQ(directoryNames("."), Names{"game.sav"});
+    struct stat info {};
+    ASSERT_EQ(::stat("game.sav", &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u) << "as any file the player makes";
+    EXPECT_DOUBLE_EQ(h.host.now() - start, 36 - 0.25) << "two pauses of one second";
+}
+
+TEST_F(SavedGameTest, SavingTwiceKeepsOnlyTheSecond)
+{
+    h.enter("save game");
+    h.state.gold = 5;
+    h.enter("save");
+    EXPECT_EQ(fileBytes(SAVE_FILE_NAME), saveRecordText(h.state));
+}
+
+TEST_F(SavedGameTest, EveryFieldComesBackAndNothingElseIsTouched)
+{
+    h.state.gold = 1049.5f;
+    h.state.carriedCount = 4;
+    h.state.hitPoints = 12345678;  // more than 7 digits: comes back rounded to 7
+    h.state.currentRoom = 80;
+    h.state.armourValue = -1;
+    h.state.lanternLit = 1;
+    h.state.wieldedNoun = 31;
+    h.state.combatWeapon = 1;
+    const Location codes[] = {
+        LOC_CARRIED,     LOC_SHOP,  LOC_NOWHERE, LOC_WIELDED, LOC_WORN, LOC_IN_KNAPSACK,
+        LOC_IN_BACKPACK, LOC_SLAIN, 1038,        1056,        17,       84};
+    for (NounId noun = FIRST_ITEM; noun <= NOUN_COUNT; ++noun)
+        h.state.setLocation(noun, codes[static_cast<std::size_t>(noun) % std::size(codes)]);
+    h.state.setLocation(AZRAEL, LOC_DELIVERED);
+    h.enter("save");
+
+    GameHarness loaded;
+    loaded.state.thirst = 0;
+    setExamineText(loaded.state, AZRAEL, "asleep");  // not saved, so a load leaves it
+    const std::size_t from = loaded.mark();
+    loadGame(loaded.state, loaded.console);
+    EXPECT_EQ(loaded.linesSince(from), (Lines{"", "Loading...Done."}));
+    EXPECT_EQ(loaded.state.gold, 1049.5f);
+    EXPECT_EQ(loaded.state.carriedCount, 4);
+    EXPECT_EQ(loaded.state.hitPoints, 12345680);
+    EXPECT_EQ(loaded.state.currentRoom, 80);
+    EXPECT_EQ(loaded.state.armourValue, -1);
+    EXPECT_EQ(loaded.state.lanternLit, 1);
+    EXPECT_EQ(loaded.state.wieldedNoun, 31);
+    EXPECT_EQ(loaded.state.combatWeapon, 1);
+    for (NounId noun = FIRST_ITEM; noun <= NOUN_COUNT; ++noun)
+        EXPECT_EQ(loaded.state.locationOf(noun), h.state.locationOf(noun)) << noun;
+    EXPECT_EQ(loaded.state.locationOf(NORTH), LOC_NOWHERE);
+    EXPECT_EQ(examineText(loaded.state, AZRAEL), "asleep");
+}
+
+TEST_F(SavedGameTest, ExtraLinesAndSharedLinesLoadTheSame)
+{
+    saveFileHolds(newGameTextWith(0, " 777 ") + numberLines(3, "junk"));
+    EXPECT_EQ(load(), 0);
+    EXPECT_EQ(h.state.gold, 777);
+
+    std::string shared = "5,0 192 3 0,0 0,0";
+    for (NounId noun = FIRST_ITEM; noun <= NOUN_COUNT; ++noun) shared += ",99";
+    saveFileHolds(shared);
+    EXPECT_EQ(load(), 0);
+    EXPECT_EQ(h.state.gold, 5);
+    EXPECT_EQ(h.state.currentRoom, 3);
+    EXPECT_EQ(h.state.locationOf(AZRAEL), LOC_NOWHERE);
+}
+
+TEST_F(SavedGameTest, TheLoadQuestionLoadsTheGameAndPresentsItsRoom)
+{
+    h.state.currentRoom = LOADED_ROOM;
+    h.enter("save");
+    testing::FakeHost host;
+    Console console{host};
+    host.key(" ");  // the title screen
+    host.key("y");
+    const testing::ProgramRun run = testing::runWholeProgram(host, console);
+    ASSERT_TRUE(run.outOfKeys);
+    const auto question =
+        std::find(run.lines.begin(), run.lines.end(), "Are you playing a saved game (y/n)?y");
+    ASSERT_NE(question, run.lines.end());
+    EXPECT_EQ(Lines(question + 1, question + 5),
+              (Lines{"", "", "Loading...Done.", std::string(roomName(LOADED_ROOM))}));
+}
+
+struct LoadFailure {
+    const char* name;
+    void (*makeFile)();
+    int errorNumber;
+};
+
+void PrintTo(const LoadFailure& row, std::ostream* out) { *out << row.name; }
+
+class LoadFailureTest : public SavedGameTest, public ::testing::WithParamInterface<LoadFailure> {};
+
+TEST_P(LoadFailureTest, ReportsAfterLoadingAndEndsTheProgramWithNothingTaken)
+{
+    GetParam().makeFile();
+    const std::size_t from = h.mark();
+    EXPECT_EQ(load(), GetParam().errorNumber);
+    const Lines lines = h.linesSince(from);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[1], "Loading...");
+    EXPECT_TRUE(
+        lines[2].starts_with("Error " + std::to_string(GetParam().errorNumber) + " at pgm-ctr: "))
+        << lines[2];
+    EXPECT_EQ(cellAtCursorLine(1), (Cell{'E', 7, 0}));
+    EXPECT_EQ(h.state.gold, START_GOLD);
+    EXPECT_EQ(h.state.currentRoom, START_ROOM);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LoadFailureTest,
+    ::testing::Values(
+        LoadFailure{"NoFile", [] {}, ERROR_FILE_NOT_FOUND},
+        LoadFailure{"FiftySevenLines", [] { saveFileHolds(numberLines(57)); },
+                    ERROR_INPUT_PAST_END},
+        LoadFailure{"AnEmptyFile", [] { saveFileHolds(""); }, ERROR_INPUT_PAST_END},
+        LoadFailure{"TheMarkBeforeTheLast",
+                    [] { saveFileHolds(numberLines(57) + "\x1a" + numberLines(1)); },
+                    ERROR_INPUT_PAST_END},
+        LoadFailure{"ADirectory", [] { std::filesystem::create_directory(SAVE_FILE_NAME); },
+                    ERROR_PERMISSION_DENIED},
+        LoadFailure{"ARoomOutsideTheWorld", [] { saveFileHolds(newGameTextWith(3, " 85 ")); },
+                    ERROR_NOT_A_SAVED_GAME},
+        LoadFailure{"GoldBeyondAFloat", [] { saveFileHolds(newGameTextWith(0, " 1E+39 ")); },
+                    ERROR_NOT_A_SAVED_GAME}),
+    [](const ::testing::TestParamInfo<LoadFailure>& row) { return std::string(row.param.name); });
+
+TEST_F(SavedGameTest, AnUnreadableFileIsRefused)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "permission bits refuse nothing to root";
+    saveFileHolds(newGameTextWith(0, " 1 "));
+    std::filesystem::permissions(SAVE_FILE_NAME, std::filesystem::perms::none);
+    EXPECT_EQ(load(), ERROR_PERMISSION_DENIED);
+}
+
+// The write of a disk that fills up after half the record.
+ssize_t fillsTheDiskHalfway(int fd, const void* data, std::size_t size)
+{
+    if (::lseek(fd, 0, SEEK_CUR) == 0) return ::write(fd, data, size / 2);
+    errno = ENOSPC;
+    return -1;
+}
+
+ssize_t storesNothing(int, const void*, std::size_t) { return 0; }
+
+class FailedSaveTest : public SavedGameTest {
+protected:
+    FailedSaveTest() { saveFileHolds(OLD_SAVE); }
+
+    // Saves through the given write; the lines it printed.
+    Lines save(WriteCall write)
+    {
+        const std::size_t from = h.mark();
+        EXPECT_EQ(saveGame(h.state, h.console, write), TurnOutcome::END_TURN);
+        return h.linesSince(from);
+    }
+    // The report stood on its own line, the game's colours came back and the line was ended.
+    void expectReportedAndPlayGoesOn(const Lines& lines, int errorNumber)
+    {
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0], "Saving...");
+        EXPECT_TRUE(lines[1].starts_with("Error " + std::to_string(errorNumber) + " at pgm-ctr: "))
+            << lines[1];
+        EXPECT_EQ(h.console.screen().fg(), 10);
+        EXPECT_EQ(h.console.screen().bg(), 2);
+        EXPECT_EQ(h.console.screen().cursorColumn(), 1);
+        EXPECT_EQ(h.enter("list"), (Lines{"You are not in the village shop!"}));
+    }
+
+    const std::string OLD_SAVE = newGameTextWith(0, " 4321 ");
+};
+
+TEST_F(FailedSaveTest, AFullDiskLeavesTheOldSaveWholeAndTheGameGoesOn)
+{
+    for (WriteCall write : {fillsTheDiskHalfway, storesNothing}) {
+        expectReportedAndPlayGoesOn(save(write), ERROR_DISK_FULL);
+        EXPECT_EQ(fileBytes(SAVE_FILE_NAME), OLD_SAVE);
+        EXPECT_EQ(directoryNames("."), Names{"game.sav"}) << "the new file is gone";
+    }
+    EXPECT_EQ(save(::write), (Lines{"Saving...Done."})) << "once there is room, the save succeeds";
+    EXPECT_EQ(fileBytes(SAVE_FILE_NAME), saveRecordText(h.state));
+}
+
+TEST_F(FailedSaveTest, ADirectoryInTheWayIsRefusedAndStays)
+{
+    std::filesystem::remove(SAVE_FILE_NAME);
+    std::filesystem::create_directory(SAVE_FILE_NAME);
+    expectReportedAndPlayGoesOn(save(::write), ERROR_PERMISSION_DENIED);
+    EXPECT_TRUE(std::filesystem::is_directory(SAVE_FILE_NAME));
+    EXPECT_EQ(directoryNames("."), Names{"game.sav"});
+}
+
+TEST_F(FailedSaveTest, AWriteProtectedSaveStaysRefused)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "permission bits refuse nothing to root";
+    std::filesystem::permissions(SAVE_FILE_NAME, std::filesystem::perms::owner_read);
+    expectReportedAndPlayGoesOn(save(::write), ERROR_PERMISSION_DENIED);
+    EXPECT_EQ(fileBytes(SAVE_FILE_NAME), OLD_SAVE);
+}
+
+}  // namespace
+}  // namespace vellumore
