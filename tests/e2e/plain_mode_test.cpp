@@ -95,6 +95,19 @@ TEST_F(GameOnPipes, WritesEveryLineOfTheGame)
     EXPECT_NE(output.find(">look\n" + std::string(FIRST_ROOM)), std::string::npos) << output;
 }
 
+TEST_F(GameOnPipes, AFatalErrorEndsWithItsReportAndStatusOne)
+{
+    auto game = start();
+    game->write("xy");  // and there is no saved game in this fresh directory
+    game->closeInput();
+    game->readToEnd();
+    EXPECT_EQ(game->wait(), 1);
+    const std::string& output = game->output();
+    EXPECT_TRUE(isPlainText(output)) << output;
+    EXPECT_NE(output.find("Loading...\nError 53 at pgm-ctr:"), std::string::npos) << output;
+    EXPECT_EQ(output.back(), '\n') << output;
+}
+
 TEST_F(GameOnPipes, CarriageReturnAndLineFeedAreOneEnter)
 {
     const auto play = [this](const char* input) {

@@ -23,6 +23,8 @@ constexpr const char* LOAD_QUESTION = "Are you playing a saved game (y/n)?";
 constexpr const char* FIRST_ROOM = "Inside a Small Tavern";
 constexpr int LIGHT_GREEN = 10;
 constexpr int GREEN = 2;
+constexpr int LIGHT_GREY = 7;
+constexpr int BLACK = 0;
 constexpr std::size_t SCREEN_WIDTH = 80;
 
 // The game runs in a shell of its own pane; after it, the shell reports the exit status and
@@ -265,6 +267,29 @@ TEST_P(LeavingTheGame, LeavesTheLastScreenAndASaneTerminal)
         seen = true;
         EXPECT_EQ(cells[0].fg, -1) << line;
         EXPECT_EQ(cells[0].bg, -1) << line;
+    }
+    EXPECT_TRUE(seen) << pane_->text();
+}
+
+TEST_F(GameInTerminal, AFatalErrorLeavesItsReportInGreyOnBlackAndStatusOne)
+{
+    start();
+    ASSERT_TRUE(pane_->waitForText(TITLE)) << pane_->text();
+    pane_->sendKeys({"x"});
+    ASSERT_TRUE(pane_->waitForText(LOAD_QUESTION)) << pane_->text();
+    pane_->sendKeys({"y"});  // and there is no saved game in this fresh directory
+
+    ASSERT_TRUE(pane_->waitForHistory("[modes:")) << pane_->everything();
+    const std::string all = pane_->everything();
+    EXPECT_NE(all.find("Loading...\nError 53 at pgm-ctr:"), std::string::npos) << all;
+    EXPECT_NE(all.find("[exit=1]"), std::string::npos) << all;
+    EXPECT_NE(all.find("[modes: icanon echo ]"), std::string::npos) << all;
+    bool seen = false;
+    for (const auto& cells : parseSgrScreen(pane_->withColours())) {
+        if (cells.empty() || cells[0].glyph != "E") continue;
+        seen = true;
+        EXPECT_EQ(cells[0].brightFg(), LIGHT_GREY);
+        EXPECT_EQ(cells[0].bg, BLACK);
     }
     EXPECT_TRUE(seen) << pane_->text();
 }
