@@ -312,6 +312,67 @@ INSTANTIATE_TEST_SUITE_P(
                       WayOut{"HangUp", [](TmuxPane&, pid_t pid) { sendSignal(pid, SIGHUP); }}),
     caseName<WayOut>);
 
+
+// --- Playing ---------------------------------------------------------------------------
+
+TEST_F(GameInTerminal, AWalkThroughAFewRoomsEndsWithTheQuitQuestion)
+{
+    startAtPrompt();
+    for (const char* step : {"s", "go east", "w", "west"}) {
+        pane_->type(step);
+        pane_->sendKeys({"Enter"});
+    }
+    ASSERT_TRUE(pane_->waitForText("Inside the Village Church")) << pane_->text();
+    EXPECT_NE(pane_->text().find("In the Village Shop"), std::string::npos) << pane_->text();
+    pane_->type("quit");
+    pane_->sendKeys({"Enter"});
+    ASSERT_TRUE(pane_->waitForText("Are you sure (y/n)?")) << pane_->text();
+    pane_->sendKeys({"y"});
+    ASSERT_TRUE(pane_->waitForHistory("[modes:")) << pane_->everything();
+    const std::string all = pane_->everything();
+    EXPECT_NE(all.find("Are you sure (y/n)? y"), std::string::npos) << all;
+    EXPECT_NE(all.find("Ok...thanks for playing!"), std::string::npos) << all;
+    EXPECT_NE(all.find("[exit=0]"), std::string::npos) << all;
+}
+
+TEST_F(GameInTerminal, AResizeDuringPlayKeepsTheGameGoing)
+{
+    startAtPrompt();
+    pane_->resize(60, 20);
+    ASSERT_TRUE(pane_->waitForText("Please make the terminal at least 80x25 (now 60x20)."))
+        << pane_->text();
+    pane_->resize(80, 25);
+    ASSERT_TRUE(pane_->waitForText(FIRST_ROOM)) << pane_->text();
+    pane_->type("inventory");
+    pane_->sendKeys({"Enter"});
+    EXPECT_TRUE(pane_->waitForText("Alas, you are empty-handed.")) << pane_->text();
+}
+
+// A pause is a wait like any other: the break key and the signals end it, and the program.
+class LeavingDuringAPause : public GameInTerminal,
+                            public ::testing::WithParamInterface<WayOut> {};
+
+TEST_P(LeavingDuringAPause, LeavesASaneTerminal)
+{
+    startAtPrompt();
+    pane_->type("save");
+    pane_->sendKeys({"Enter"});
+    ASSERT_TRUE(pane_->waitForText("Saving...", 2s)) << pane_->text();
+    GetParam().take(*pane_, gamePid());  // within the second that "Saving..." waits
+    ASSERT_TRUE(pane_->waitForHistory("[modes:")) << pane_->everything();
+    const std::string all = pane_->everything();
+    EXPECT_NE(all.find("[exit=0]"), std::string::npos) << all;
+    EXPECT_NE(all.find("[modes: icanon echo ]"), std::string::npos) << all;
+    EXPECT_LT(all.rfind("Saving..."), all.find("[exit=")) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LeavingDuringAPause,
+    ::testing::Values(WayOut{"CtrlC", [](TmuxPane& pane, pid_t) { pane.sendKeys({"C-c"}); }},
+                      WayOut{"Terminate", [](TmuxPane&, pid_t pid) { sendSignal(pid, SIGTERM); }},
+                      WayOut{"HangUp", [](TmuxPane&, pid_t pid) { sendSignal(pid, SIGHUP); }}),
+    caseName<WayOut>);
+
 }  // namespace
 
 }  // namespace vellumore::e2e
