@@ -41,6 +41,11 @@ class Game:
             data += os.read(self.fd, 65536)
         return data
 
+    def read_any(self, timeout):
+        if not select.select([self.fd], [], [], timeout)[0]:
+            raise TimeoutError("no output")
+        return os.read(self.fd, 65536)
+
     def drain(self, quiet=0.3):
         data = b""
         while select.select([self.fd], [], [], quiet)[0]:
@@ -106,13 +111,18 @@ def main():
         for ch in "getlantern":
             game.send(ch)
             echoes.append(len(game.drain(0.15)))
+        # A lone Escape erases the line: how soon does the erasure show?
+        sent = time.perf_counter()
         game.send("\x1b")
+        game.read_any(timeout=3)
+        escapes = (time.perf_counter() - sent) * 1000
         game.drain()
         game.send("look\r")
         shown = game.drain(0.5)
         game.close()
         print(f"{term}: bytes for one echoed key: max {max(echoes)}, median "
               f"{statistics.median(echoes)} (target <= 8)")
+        print(f"{term}: a lone Escape shows after {escapes:.0f} ms")
         visible = sum(len(line) for line in look_lines())
         print(f"{term}: bytes for a look in the tavern: {len(shown)} for {visible} visible "
               f"characters, ratio {len(shown) / visible:.2f} (target < 2)")
