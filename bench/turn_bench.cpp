@@ -59,9 +59,11 @@ void fightExchange(benchmark::State& bench)
         h.state.hitPoints = 1e9f;
         h.state.setLocation(36, 5);
         h.host.typeLine("kill villager");
-        for (const std::string& line : h.playTurn()) exchanges += line == "You are fighting the villager.";
+        for (const std::string& line : h.playTurn())
+            exchanges += line == "You are fighting the villager.";
     }
-    bench.counters["per_exchange"] = benchmark::Counter(exchanges, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    bench.counters["per_exchange"] =
+        benchmark::Counter(exchanges, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(refusedLine);

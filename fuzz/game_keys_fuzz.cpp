@@ -16,12 +16,18 @@ namespace {
 Key keyOf(std::uint8_t byte)
 {
     switch (byte) {
-    case 0xF0: return specialKey(scan::UP);
-    case 0xF1: return specialKey(scan::DOWN);
-    case 0xF2: return specialKey(scan::LEFT);
-    case 0xF3: return specialKey(scan::F1);
-    case '\n': return "\r";
-    default: return Key(1, static_cast<char>(byte));
+        case 0xF0:
+            return specialKey(scan::UP);
+        case 0xF1:
+            return specialKey(scan::DOWN);
+        case 0xF2:
+            return specialKey(scan::LEFT);
+        case 0xF3:
+            return specialKey(scan::F1);
+        case '\n':
+            return "\r";
+        default:
+            return Key(1, static_cast<char>(byte));
     }
 }
 

@@ -26,17 +26,20 @@ struct WholeLine {
 
 // The lines that stand for a command as a whole, and only as a whole.
 constexpr WholeLine WHOLE_LINE_COMMANDS[] = {
-    {"go north", GO, NORTH}, {"n", GO, NORTH},        {"north", GO, NORTH},
-    {"go south", GO, SOUTH}, {"s", GO, SOUTH},        {"south", GO, SOUTH},
-    {"go east", GO, EAST},   {"e", GO, EAST},         {"east", GO, EAST},
-    {"go west", GO, WEST},   {"w", GO, WEST},         {"west", GO, WEST},
-    {"go up", GO, UP},       {"u", GO, UP},           {"up", GO, UP},
-    {"go down", GO, DOWN},   {"d", GO, DOWN},         {"down", GO, DOWN},
+    {"go north", GO, NORTH},     {"n", GO, NORTH},    {"north", GO, NORTH},
+    {"go south", GO, SOUTH},     {"s", GO, SOUTH},    {"south", GO, SOUTH},
+    {"go east", GO, EAST},       {"e", GO, EAST},     {"east", GO, EAST},
+    {"go west", GO, WEST},       {"w", GO, WEST},     {"west", GO, WEST},
+    {"go up", GO, UP},           {"u", GO, UP},       {"up", GO, UP},
+    {"go down", GO, DOWN},       {"d", GO, DOWN},     {"down", GO, DOWN},
     {"inventory", INVENTORY, 0}, {"i", INVENTORY, 0}, {"inv", INVENTORY, 0},
-    {"look", LOOK, 0},       {"l", LOOK, 0},
+    {"look", LOOK, 0},           {"l", LOOK, 0},
 };
 
-bool isContainerKeyword(std::string_view word) { return word == "in" || word == "from" || word == "to"; }
+bool isContainerKeyword(std::string_view word)
+{
+    return word == "in" || word == "from" || word == "to";
+}
 
 }  // namespace
 

@@ -18,8 +18,8 @@ namespace {
 using Handler = TurnOutcome (*)(GameState&, Console&, NounId);
 
 constexpr std::array<Handler, VERB_COUNT + 1> HANDLERS{
-    nullptr,   doGo,     doGet,  doDrop,  doInventory, doLook, doWield, doUnwield, doWear, doRemove,
-    doExamine, doUse,    doClimb, doRead, doBuy,       doSell, doKill,  doPut,     doEat,  doDrink,
+    nullptr,   doGo,  doGet,   doDrop, doInventory, doLook, doWield, doUnwield, doWear, doRemove,
+    doExamine, doUse, doClimb, doRead, doBuy,       doSell, doKill,  doPut,     doEat,  doDrink,
 };
 
 }  // namespace

@@ -23,14 +23,18 @@ std::string firstItem(const std::string& typed)
     if (start == std::string::npos) return {};
     if (typed[start] == '"') {
         const auto close = typed.find('"', start + 1);
-        return typed.substr(start + 1, close == std::string::npos ? std::string::npos : close - start - 1);
+        return typed.substr(start + 1,
+                            close == std::string::npos ? std::string::npos : close - start - 1);
     }
     const auto comma = typed.find(',', start);
     return typed.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
 }
 
 // A number as a whole number with its sign column and no trailing blank.
-std::string wholeNumber(int value) { return (value < 0 ? "-" : " ") + std::to_string(std::abs(value)); }
+std::string wholeNumber(int value)
+{
+    return (value < 0 ? "-" : " ") + std::to_string(std::abs(value));
+}
 
 }  // namespace
 
@@ -53,7 +57,8 @@ void Console::endLine()
 
 void Console::setColors(int fg, int bg)
 {
-    if (fg < 0 || fg > 15 || bg < 0 || bg > 7) fatalRuntimeError(ERROR_ILLEGAL_CALL, PROGRAM_POSITION_CONSOLE + 1);
+    if (fg < 0 || fg > 15 || bg < 0 || bg > 7)
+        fatalRuntimeError(ERROR_ILLEGAL_CALL, PROGRAM_POSITION_CONSOLE + 1);
     screen_.setColors(fg, bg);
 }
 
@@ -63,7 +68,8 @@ void Console::present() { host_.present(screen_); }
 
 void Console::gatherKeys()
 {
-    while (auto key = host_.takeKey()) typeAhead_.push_back({std::move(*key), host_.ticksSinceMidnight()});
+    while (auto key = host_.takeKey())
+        typeAhead_.push_back({std::move(*key), host_.ticksSinceMidnight()});
 }
 
 Key Console::takeTypeAhead()
@@ -164,7 +170,8 @@ std::string Console::readLine()
 
 void Console::pauseSeconds(int seconds)
 {
-    if (seconds < 0 || seconds > 86400) fatalRuntimeError(ERROR_ILLEGAL_CALL, PROGRAM_POSITION_CONSOLE + 2);
+    if (seconds < 0 || seconds > 86400)
+        fatalRuntimeError(ERROR_ILLEGAL_CALL, PROGRAM_POSITION_CONSOLE + 2);
     const auto ticks = static_cast<long>(std::lround(seconds * TICKS_PER_SECOND));
     gatherKeys();  // keys pressed before the pause began do not shorten it
     const std::size_t waitingBefore = typeAhead_.size();

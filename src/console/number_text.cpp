@@ -25,7 +25,9 @@ Rounded roundToSignificant(double magnitude)
     // The exact decimal expansion of a float needs at most 112 significant digits.
     // to_chars, unlike printf, is exact and ignores the locale's decimal point.
     char buffer[160];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 119).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 119)
+            .ptr;
     const std::string text(buffer, end);
     const auto e = text.find('e');
     std::string digits;
@@ -37,7 +39,8 @@ Rounded roundToSignificant(double magnitude)
     digits.resize(SIGNIFICANT_DIGITS);
     if (roundUp) {
         int i = SIGNIFICANT_DIGITS - 1;
-        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
+        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9')
+            digits[static_cast<std::size_t>(i--)] = '0';
         if (i < 0) {
             digits.insert(digits.begin(), '1');
             digits.pop_back();
@@ -53,9 +56,11 @@ Rounded roundToSignificant(double magnitude)
 std::string plainForm(const Rounded& r)
 {
     const auto count = static_cast<int>(r.digits.size());
-    if (r.exponent < 0) return "." + std::string(static_cast<std::size_t>(-r.exponent - 1), '0') + r.digits;
+    if (r.exponent < 0)
+        return "." + std::string(static_cast<std::size_t>(-r.exponent - 1), '0') + r.digits;
     const int integerDigits = r.exponent + 1;
-    if (count <= integerDigits) return r.digits + std::string(static_cast<std::size_t>(integerDigits - count), '0');
+    if (count <= integerDigits)
+        return r.digits + std::string(static_cast<std::size_t>(integerDigits - count), '0');
     return r.digits.substr(0, static_cast<std::size_t>(integerDigits)) + "." +
            r.digits.substr(static_cast<std::size_t>(integerDigits));
 }
@@ -72,7 +77,8 @@ bool fitsPlainForm(const Rounded& r)
 {
     const auto count = static_cast<int>(r.digits.size());
     const int integerDigits = r.exponent >= 0 ? r.exponent + 1 : 0;
-    const int fractionDigits = r.exponent >= 0 ? std::max(0, count - integerDigits) : count - r.exponent - 1;
+    const int fractionDigits =
+        r.exponent >= 0 ? std::max(0, count - integerDigits) : count - r.exponent - 1;
     return integerDigits <= SIGNIFICANT_DIGITS && fractionDigits <= SIGNIFICANT_DIGITS;
 }
 
@@ -96,14 +102,26 @@ float parseBased(std::string_view text)
     std::size_t at = 1;
     if (at < text.size()) {
         switch (text[at]) {
-        case 'B': base = 2; ++at; break;
-        case 'H': base = 16; ++at; break;
-        case 'O': case 'Q': base = 8; ++at; break;
-        default: break;  // octal from this character on
+            case 'B':
+                base = 2;
+                ++at;
+                break;
+            case 'H':
+                base = 16;
+                ++at;
+                break;
+            case 'O':
+            case 'Q':
+                base = 8;
+                ++at;
+                break;
+            default:
+                break;  // octal from this character on
         }
     }
     double value = 0;
-    for (; at < text.size() && isDigitIn(text[at], base); ++at) value = value * base + digitValue(text[at]);
+    for (; at < text.size() && isDigitIn(text[at], base); ++at)
+        value = value * base + digitValue(text[at]);
     return static_cast<float>(value);
 }
 
@@ -145,9 +163,11 @@ float parseNumber(std::string_view text)
     if (at < text.size() && std::string_view("EeDd").find(text[at]) != std::string_view::npos) {
         std::string exponent = "e";
         std::size_t probe = at + 1;
-        if (probe < text.size() && (text[probe] == '+' || text[probe] == '-')) exponent.push_back(text[probe++]);
+        if (probe < text.size() && (text[probe] == '+' || text[probe] == '-'))
+            exponent.push_back(text[probe++]);
         const std::size_t digitsStart = probe;
-        while (probe < text.size() && text[probe] >= '0' && text[probe] <= '9') exponent.push_back(text[probe++]);
+        while (probe < text.size() && text[probe] >= '0' && text[probe] <= '9')
+            exponent.push_back(text[probe++]);
         if (probe > digitsStart) accepted += exponent;
     }
     if (accepted[0] == '+') accepted.erase(0, 1);
@@ -156,10 +176,12 @@ float parseNumber(std::string_view text)
     if (result.ec == std::errc::result_out_of_range) {
         // Beyond a float: too large reads as infinite, too small as zero.
         double wide = 0;
-        const auto wider = std::from_chars(accepted.data(), accepted.data() + accepted.size(), wide);
+        const auto wider =
+            std::from_chars(accepted.data(), accepted.data() + accepted.size(), wide);
         const auto mark = accepted.find_first_of("eE");
-        const bool large = wider.ec == std::errc{} ? std::fabs(wide) > 1
-                                                   : mark == std::string::npos || accepted[mark + 1] != '-';
+        const bool large = wider.ec == std::errc{}
+                               ? std::fabs(wide) > 1
+                               : mark == std::string::npos || accepted[mark + 1] != '-';
         value = large ? std::numeric_limits<float>::infinity() : 0.0f;
         if (accepted[0] == '-') value = -value;
     }

@@ -11,7 +11,8 @@
 namespace vellumore {
 
 namespace {
-constexpr std::array<std::string_view, 7> EXIT_TEXTS{"", "north/ ", "south/ ", "east/ ", "west/ ", "up/ ", "down/ "};
+constexpr std::array<std::string_view, 7> EXIT_TEXTS{"",       "north/ ", "south/ ", "east/ ",
+                                                     "west/ ", "up/ ",    "down/ "};
 }  // namespace
 
 void presentRoom(const GameState& state, Console& console)
@@ -28,14 +29,16 @@ void presentRoom(const GameState& state, Console& console)
 void describeRoom(const GameState& state, Console& console)
 {
     const bool delivered = state.locationOf(AZRAEL) == LOC_DELIVERED;
-    for (std::string_view line : roomDescription(state.currentRoom, delivered)) console.printLine(line);
+    for (std::string_view line : roomDescription(state.currentRoom, delivered))
+        console.printLine(line);
 }
 
 void printExits(const GameState& state, Console& console)
 {
     console.printText("Obvious exits: < /");
     for (NounId direction = FIRST_DIRECTION; direction <= LAST_DIRECTION; ++direction)
-        if (exitTo(state.currentRoom, direction) > 0) console.printText(EXIT_TEXTS[static_cast<std::size_t>(direction)]);
+        if (exitTo(state.currentRoom, direction) > 0)
+            console.printText(EXIT_TEXTS[static_cast<std::size_t>(direction)]);
     console.printText(">");
     console.endLine();
 }

@@ -32,7 +32,8 @@ void deliverAzrael(GameState& state, Console& console)
     state.setLocation(AZRAEL, LOC_DELIVERED);
     console.printLine("You bring Azrael to Handy.");
     console.printLine(
-        "Handy says,'Thank you for bringing Azrael to me! Here are several tools for you. I'll leave "
+        "Handy says,'Thank you for bringing Azrael to me! Here are several tools for you. I'll "
+        "leave "
         "them here.'");
     console.printLine("Handy places some tools on the floor.");
     for (NounId tool : DELIVERY_TOOLS) state.setLocation(tool, state.currentRoom);
@@ -41,20 +42,20 @@ void deliverAzrael(GameState& state, Console& console)
 bool checkThirst(GameState& state, Console& console)
 {
     switch (state.thirst) {
-    case THIRSTY_AT:
-        console.printLine("You are thirsty.");
-        return false;
-    case VERY_THIRSTY_AT:
-        console.printLine("You are very thirsty.");
-        return false;
-    case THIRST_DEATH_AT:
-        console.printLine("You have died of thirst.");
-        console.pauseSeconds(1);
-        console.printLine("You died.");
-        console.pauseSeconds(2);
-        return true;
-    default:
-        return false;
+        case THIRSTY_AT:
+            console.printLine("You are thirsty.");
+            return false;
+        case VERY_THIRSTY_AT:
+            console.printLine("You are very thirsty.");
+            return false;
+        case THIRST_DEATH_AT:
+            console.printLine("You have died of thirst.");
+            console.pauseSeconds(1);
+            console.printLine("You died.");
+            console.pauseSeconds(2);
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -27,7 +27,6 @@ inline constexpr std::array<std::string_view, 3> QUEST{
     "once more.",
 };
 
-
 inline constexpr std::array<std::string_view, 4> ENDING_DEED{
     "Mordimar's crumbled body lies at your feet. You lift the",
     "Orb of Destiny and gaze into it, and you sense the world",
@@ -43,7 +42,7 @@ inline constexpr std::array<std::string_view, 1> ENDING_THANKS{
 };
 
 // Each paragraph of the ending follows a blank line.
-inline constexpr std::array<std::span<const std::string_view>, 3> ENDING{
-    ENDING_DEED, ENDING_VOICES, ENDING_THANKS};
+inline constexpr std::array<std::span<const std::string_view>, 3> ENDING{ENDING_DEED, ENDING_VOICES,
+                                                                         ENDING_THANKS};
 
 }  // namespace vellumore::story

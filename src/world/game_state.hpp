@@ -15,16 +15,16 @@ inline constexpr RoomId START_ROOM = 1;
 
 struct GameState {
     float gold = 0;
-    float carriedCount = 0;   // kept step by step, never recounted
+    float carriedCount = 0;  // kept step by step, never recounted
     float hitPoints = 0;
     RoomId currentRoom = 0;
-    float armourValue = 0;    // kept step by step, recounted by the inventory
+    float armourValue = 0;  // kept step by step, recounted by the inventory
     int lanternLit = 0;
     NounId wieldedNoun = 0;   // kept step by step, recounted by the inventory
     NounId combatWeapon = 0;  // 0 before the first fight, then 1 (bare hands) or a weapon
     int thirst = 0;
     float lastHitDamage = 0;
-    std::array<Location, NOUN_COUNT + 1> nounLocation{};         // index 0 unused
+    std::array<Location, NOUN_COUNT + 1> nounLocation{};          // index 0 unused
     std::array<std::string_view, NOUN_COUNT + 1> examineTexts{};  // index 0 unused
     std::string containerWord;  // the command reader's memory of "in/from/to <word>"
 

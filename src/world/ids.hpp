@@ -73,21 +73,37 @@ inline constexpr Location LOC_DELIVERED = -5;
 inline constexpr bool isRoom(int value) { return value >= 1 && value <= ROOM_COUNT; }
 inline constexpr bool isNoun(int value) { return value >= 1 && value <= NOUN_COUNT; }
 inline constexpr bool isItem(NounId noun) { return noun >= FIRST_ITEM && noun <= LAST_ITEM; }
-inline constexpr bool isCreature(NounId noun) { return noun >= FIRST_CREATURE && noun <= NOUN_COUNT; }
+inline constexpr bool isCreature(NounId noun)
+{
+    return noun >= FIRST_CREATURE && noun <= NOUN_COUNT;
+}
 inline constexpr bool isWeapon(NounId noun) { return noun >= FIRST_WEAPON && noun <= LAST_WEAPON; }
-inline constexpr bool isWearable(NounId noun) { return noun >= FIRST_WEARABLE && noun <= LAST_WEARABLE; }
-inline constexpr bool isDirection(NounId noun) { return noun >= FIRST_DIRECTION && noun <= LAST_DIRECTION; }
+inline constexpr bool isWearable(NounId noun)
+{
+    return noun >= FIRST_WEARABLE && noun <= LAST_WEARABLE;
+}
+inline constexpr bool isDirection(NounId noun)
+{
+    return noun >= FIRST_DIRECTION && noun <= LAST_DIRECTION;
+}
 
 // True for every code the game itself can give a noun: a room or one of the special codes.
 inline constexpr bool isLocationCode(int value)
 {
     if (isRoom(value)) return true;
     switch (value) {
-    case LOC_CARRIED: case LOC_SHOP: case LOC_NOWHERE: case LOC_WIELDED: case LOC_WORN:
-    case LOC_IN_KNAPSACK: case LOC_IN_BACKPACK: case LOC_SLAIN: case LOC_DELIVERED:
-        return true;
-    default:
-        return isCreature(value - LOC_CARRIED_BY_BASE);
+        case LOC_CARRIED:
+        case LOC_SHOP:
+        case LOC_NOWHERE:
+        case LOC_WIELDED:
+        case LOC_WORN:
+        case LOC_IN_KNAPSACK:
+        case LOC_IN_BACKPACK:
+        case LOC_SLAIN:
+        case LOC_DELIVERED:
+            return true;
+        default:
+            return isCreature(value - LOC_CARRIED_BY_BASE);
     }
 }
 

@@ -10,9 +10,15 @@ namespace {
 std::size_t index(int id) { return static_cast<std::size_t>(id); }
 }  // namespace
 
-std::string_view nounWord(NounId noun) { return isNoun(noun) ? tables::NOUNS[index(noun)].word : ""; }
+std::string_view nounWord(NounId noun)
+{
+    return isNoun(noun) ? tables::NOUNS[index(noun)].word : "";
+}
 
-Location startLocation(NounId noun) { return isNoun(noun) ? tables::NOUNS[index(noun)].startLocation : 0; }
+Location startLocation(NounId noun)
+{
+    return isNoun(noun) ? tables::NOUNS[index(noun)].startLocation : 0;
+}
 
 int nounPrice(NounId noun) { return isNoun(noun) ? tables::NOUNS[index(noun)].price : 0; }
 
@@ -21,7 +27,10 @@ std::string_view verbWord(VerbId verb)
     return verb >= 1 && verb <= VERB_COUNT ? tables::VERBS[index(verb)] : "";
 }
 
-std::string_view roomName(RoomId room) { return isRoom(room) ? tables::ROOMS[index(room)].name : ""; }
+std::string_view roomName(RoomId room)
+{
+    return isRoom(room) ? tables::ROOMS[index(room)].name : "";
+}
 
 RoomId exitTo(RoomId room, NounId direction)
 {

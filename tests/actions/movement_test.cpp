@@ -96,7 +96,8 @@ TEST(MovementTest, TheHellhoundKillsGoingSouthLitOrNot)
         h.state.currentRoom = 12;
         h.state.lanternLit = lit;
         const double before = h.host.now();
-        EXPECT_EQ(h.enter("s"), (Lines{"The hellhound slams you around! He screams,'DIE, KNAVE!'", "You died.", ""}));
+        EXPECT_EQ(h.enter("s"), (Lines{"The hellhound slams you around! He screams,'DIE, KNAVE!'",
+                                       "You died.", ""}));
         EXPECT_EQ(h.outcome, TurnOutcome::PLAYER_DIED);
         EXPECT_NEAR(h.host.now() - before, 54, 1.0);
     }
@@ -109,9 +110,9 @@ TEST(MovementTest, AWalkFromTheTavernOutToTheIntersection)
         const char* typed;
         RoomId room;
     };
-    for (const Step step : {Step{"s", 5}, Step{"go east", 3}, Step{"w", 5}, Step{"west", 6}, Step{"n", 7},
-                            Step{"w", 8}, Step{"e", 7}, Step{"s", 6}, Step{"e", 5}, Step{"south", 9},
-                            Step{"s", 10}, Step{"go south", 12}}) {
+    for (const Step step : {Step{"s", 5}, Step{"go east", 3}, Step{"w", 5}, Step{"west", 6},
+                            Step{"n", 7}, Step{"w", 8}, Step{"e", 7}, Step{"s", 6}, Step{"e", 5},
+                            Step{"south", 9}, Step{"s", 10}, Step{"go south", 12}}) {
         const Lines lines = h.enter(step.typed);
         EXPECT_EQ(h.state.currentRoom, step.room) << step.typed;
         ASSERT_FALSE(lines.empty());
@@ -144,7 +145,8 @@ TEST(MovementTest, EveryRoomCanBeReachedFromTheTavern)
             }
         }
     }
-    for (RoomId room = 1; room <= ROOM_COUNT; ++room) EXPECT_TRUE(seen[static_cast<std::size_t>(room)]) << room;
+    for (RoomId room = 1; room <= ROOM_COUNT; ++room)
+        EXPECT_TRUE(seen[static_cast<std::size_t>(room)]) << room;
 }
 
 }  // namespace

@@ -45,31 +45,34 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // whole lines
         ReadCase{"n", 1, 1, ""}, ReadCase{"north", 1, 1, ""}, ReadCase{"go north", 1, 1, ""},
-        ReadCase{"s", 1, 2, ""}, ReadCase{"e", 1, 3, ""}, ReadCase{"w", 1, 4, ""}, ReadCase{"u", 1, 5, ""},
-        ReadCase{"down", 1, 6, ""}, ReadCase{"go up", 1, 5, ""}, ReadCase{"i", 4, 0, ""},
-        ReadCase{"inv", 4, 0, ""}, ReadCase{"inventory", 4, 0, ""}, ReadCase{"look", 5, 0, ""},
-        ReadCase{"l", 5, 0, ""},
+        ReadCase{"s", 1, 2, ""}, ReadCase{"e", 1, 3, ""}, ReadCase{"w", 1, 4, ""},
+        ReadCase{"u", 1, 5, ""}, ReadCase{"down", 1, 6, ""}, ReadCase{"go up", 1, 5, ""},
+        ReadCase{"i", 4, 0, ""}, ReadCase{"inv", 4, 0, ""}, ReadCase{"inventory", 4, 0, ""},
+        ReadCase{"look", 5, 0, ""}, ReadCase{"l", 5, 0, ""},
         // whole-line forms are only whole lines
-        ReadCase{"look ", 0, 0, NOUN}, ReadCase{"inventory ", 0, 0, NOUN}, ReadCase{"north ", 0, 0, VERB},
-        ReadCase{"go n", 0, 0, NOUN}, ReadCase{"go north ", 1, 1, ""}, ReadCase{"help me", 0, 0, VERB},
+        ReadCase{"look ", 0, 0, NOUN}, ReadCase{"inventory ", 0, 0, NOUN},
+        ReadCase{"north ", 0, 0, VERB}, ReadCase{"go n", 0, 0, NOUN},
+        ReadCase{"go north ", 1, 1, ""}, ReadCase{"help me", 0, 0, VERB},
         ReadCase{"quit now", 0, 0, VERB}, ReadCase{"N", 0, 0, VERB},
         // case matters
-        ReadCase{"LOOK", 0, 0, VERB}, ReadCase{"North", 0, 0, VERB}, ReadCase{"Get food", 0, 0, VERB},
-        ReadCase{"get Food", 0, 0, NOUN},
+        ReadCase{"LOOK", 0, 0, VERB}, ReadCase{"North", 0, 0, VERB},
+        ReadCase{"Get food", 0, 0, VERB}, ReadCase{"get Food", 0, 0, NOUN},
         // empty and blank lines, spaces
         ReadCase{"", 0, 0, VERB}, ReadCase{"    ", 0, 0, VERB}, ReadCase{"get  food", 0, 0, NOUN},
-        ReadCase{"get food  ", 2, 13, ""}, ReadCase{" get food", 2, 13, ""}, ReadCase{"get\tfood", 0, 0, VERB},
+        ReadCase{"get food  ", 2, 13, ""}, ReadCase{" get food", 2, 13, ""},
+        ReadCase{"get\tfood", 0, 0, VERB},
         // what readLine cuts
         ReadCase{"get food, drop sword", 2, 13, ""}, ReadCase{"\"get food", 2, 13, ""},
         ReadCase{"get food and drop sword", 2, 13, ""},
         // a known noun is enough, whatever the verb
-        ReadCase{"look north", 5, 1, ""}, ReadCase{"look lantern", 5, 8, ""}, ReadCase{"inventory food", 4, 13, ""},
-        ReadCase{"look around", 0, 0, NOUN}, ReadCase{"inventory all", 0, 0, NOUN},
-        ReadCase{"get north", 2, 1, ""}, ReadCase{"kill lantern", 16, 8, ""}, ReadCase{"go food", 1, 13, ""},
+        ReadCase{"look north", 5, 1, ""}, ReadCase{"look lantern", 5, 8, ""},
+        ReadCase{"inventory food", 4, 13, ""}, ReadCase{"look around", 0, 0, NOUN},
+        ReadCase{"inventory all", 0, 0, NOUN}, ReadCase{"get north", 2, 1, ""},
+        ReadCase{"kill lantern", 16, 8, ""}, ReadCase{"go food", 1, 13, ""},
         // examine and climb pass without a noun
-        ReadCase{"examine", 10, 0, ""}, ReadCase{"examine flowers", 10, 0, ""}, ReadCase{"climb", 12, 0, ""},
-        ReadCase{"climb tree", 12, 0, ""}, ReadCase{"use", 0, 0, NOUN},
-        ReadCase{"put food in knapsack", 17, 13, ""}));
+        ReadCase{"examine", 10, 0, ""}, ReadCase{"examine flowers", 10, 0, ""},
+        ReadCase{"climb", 12, 0, ""}, ReadCase{"climb tree", 12, 0, ""},
+        ReadCase{"use", 0, 0, NOUN}, ReadCase{"put food in knapsack", 17, 13, ""}));
 
 TEST(ReadCommandTest, TheKeywordFormSetsTheContainerWordForThisLineOnly)
 {
@@ -78,10 +81,11 @@ TEST(ReadCommandTest, TheKeywordFormSetsTheContainerWordForThisLineOnly)
         const char* containerWord;
     };
     GameHarness h;
-    for (const Case c : {Case{"put food in knapsack", "knapsack"}, Case{"put food from backpack", "backpack"},
-                         Case{"put food to x y", "x"}, Case{"put food in", ""}, Case{"put food into knapsack", ""},
-                         Case{"put food in Knapsack", "Knapsack"}, Case{"put food in knapsack", "knapsack"},
-                         Case{"put sword", ""}}) {
+    for (const Case c :
+         {Case{"put food in knapsack", "knapsack"}, Case{"put food from backpack", "backpack"},
+          Case{"put food to x y", "x"}, Case{"put food in", ""}, Case{"put food into knapsack", ""},
+          Case{"put food in Knapsack", "Knapsack"}, Case{"put food in knapsack", "knapsack"},
+          Case{"put sword", ""}}) {
         h.host.typeLine(c.typed);
         readCommand(h.state, h.console);
         EXPECT_EQ(h.state.containerWord, c.containerWord) << c.typed;
@@ -114,12 +118,15 @@ TEST(SplitLineTest, CutsAtEverySpaceAndNothingElse)
         const char* line;
         std::vector<std::string> words;  // words 1..n
     };
-    for (const Case& c : {Case{"", {""}}, Case{"get food", {"get", "food"}}, Case{"get  food", {"get", "", "food"}},
-                          Case{"get food ", {"get", "food", ""}}, Case{" a", {"", "a"}},
-                          Case{"a\tb,c", {"a\tb,c"}}, Case{"put x in y", {"put", "x", "in", "y"}}}) {
+    for (const Case& c :
+         {Case{"", {""}}, Case{"get food", {"get", "food"}}, Case{"get  food", {"get", "", "food"}},
+          Case{"get food ", {"get", "food", ""}}, Case{" a", {"", "a"}}, Case{"a\tb,c", {"a\tb,c"}},
+          Case{"put x in y", {"put", "x", "in", "y"}}}) {
         const LineWords words = splitLine(c.line);
-        for (std::size_t i = 0; i < c.words.size(); ++i) EXPECT_EQ(words[i + 1], c.words[i]) << c.line << i;
-        for (std::size_t i = c.words.size() + 1; i <= MAX_LINE_WORDS; ++i) EXPECT_EQ(words[i], "") << c.line;
+        for (std::size_t i = 0; i < c.words.size(); ++i)
+            EXPECT_EQ(words[i + 1], c.words[i]) << c.line << i;
+        for (std::size_t i = c.words.size() + 1; i <= MAX_LINE_WORDS; ++i)
+            EXPECT_EQ(words[i], "") << c.line;
     }
 }
 

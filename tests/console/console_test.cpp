@@ -52,10 +52,11 @@ TEST_P(ReadLineItemTest, ReturnsTheFirstItemOfTheLine)
 INSTANTIATE_TEST_SUITE_P(
     Table, ReadLineItemTest,
     ::testing::Values(LineCase{"", ""}, LineCase{"   ", ""}, LineCase{"go north", "go north"},
-                      LineCase{"  get food, drop sword", "get food"}, LineCase{"\t get food", "get food"},
-                      LineCase{"go north , more", "go north "}, LineCase{"get food  ", "get food  "},
-                      LineCase{"\"get food", "get food"}, LineCase{"\"get, food\" x", "get, food"},
-                      LineCase{"  \"\"", ""}, LineCase{",go", ""}, LineCase{"a\"b", "a\"b"}));
+                      LineCase{"  get food, drop sword", "get food"},
+                      LineCase{"\t get food", "get food"}, LineCase{"go north , more", "go north "},
+                      LineCase{"get food  ", "get food  "}, LineCase{"\"get food", "get food"},
+                      LineCase{"\"get, food\" x", "get, food"}, LineCase{"  \"\"", ""},
+                      LineCase{",go", ""}, LineCase{"a\"b", "a\"b"}));
 
 TEST_F(ConsoleTest, PromptIsAloneAndTheEchoFollowsIt)
 {
@@ -113,7 +114,8 @@ TEST_F(ConsoleTest, UpAndDownRecallEarlierLines)
     EXPECT_EQ(typeAndRead({up, up}), "go north");
     EXPECT_EQ(typeAndRead({up, up, up, up, up, up}), "get food") << "the oldest line stays";
     EXPECT_EQ(typeAndRead({up, up, up, down}), "go north");
-    EXPECT_EQ(typeAndRead({"x", up, down}), "x") << "Down past the newest gives back what was typed";
+    EXPECT_EQ(typeAndRead({"x", up, down}), "x")
+        << "Down past the newest gives back what was typed";
     EXPECT_EQ(row(5), ">get food") << "the recalled line is echoed in place of the typed one";
 }
 
@@ -165,7 +167,8 @@ TEST_P(PauseLengthTest, CountsTickBoundaries)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PauseLengthTest,
-                         ::testing::Values(PauseCase{1, 1000.25, 1018.0}, PauseCase{2, 1000.0, 1036.0},
+                         ::testing::Values(PauseCase{1, 1000.25, 1018.0},
+                                           PauseCase{2, 1000.0, 1036.0},
                                            PauseCase{30, 500.9, 1046.0}, PauseCase{0, 77.5, 77.5},
                                            PauseCase{1, 1573039.5, 1573039.0 + 18.0}));
 

@@ -26,7 +26,7 @@ TEST(ScreenTest, LongTextBreaksAtColumnEightyRegardlessOfWords)
 struct FitCase {
     int startColumn;
     int length;
-    int expectedLine;    // where the text's first character lands
+    int expectedLine;  // where the text's first character lands
     int expectedColumn;
 };
 
@@ -43,12 +43,12 @@ TEST_P(FitCheckTest, TextThatWouldRunPastColumnEightyStartsOnAFreshLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FitCheckTest,
-                         ::testing::Values(FitCase{79, 3, 2, 1},    // would end at 81: new line
-                                           FitCase{79, 2, 1, 79},   // ends at 80: fits
-                                           FitCase{79, 81, 1, 79},  // longer than a line: no new line
-                                           FitCase{76, 6, 2, 1},    // " 1000 " at column 76
-                                           FitCase{75, 6, 1, 75},
-                                           FitCase{1, 80, 1, 1}));
+                         ::testing::Values(FitCase{79, 3, 2, 1},   // would end at 81: new line
+                                           FitCase{79, 2, 1, 79},  // ends at 80: fits
+                                           FitCase{79, 81, 1,
+                                                   79},           // longer than a line: no new line
+                                           FitCase{76, 6, 2, 1},  // " 1000 " at column 76
+                                           FitCase{75, 6, 1, 75}, FitCase{1, 80, 1, 1}));
 
 TEST(ScreenTest, EndLineAfterAFullLineLeavesAnEmptyLine)
 {

@@ -64,7 +64,8 @@ TEST_F(ProgramTest, AStartShowsTitleQuestionAndTheTavern)
     const auto run = testing::runWholeProgram(host, console);
     EXPECT_TRUE(run.outOfKeys);
     const Lines expected{"Are you playing a saved game (y/n)?n", "", "Inside a Small Tavern"};
-    const auto at = std::search(run.lines.begin(), run.lines.end(), expected.begin(), expected.end());
+    const auto at =
+        std::search(run.lines.begin(), run.lines.end(), expected.begin(), expected.end());
     ASSERT_NE(at, run.lines.end());
     EXPECT_EQ(*(at + 6), "Obvious exits: < /south/ up/ >");
     EXPECT_EQ(*(at + 7), "food.");
@@ -108,7 +109,8 @@ TEST_F(ProgramTest, StartResetsEveryValueOfTheGame)
 TEST(ThirstTest, WarningsComeOnThe50thAnd100thLineBeforeTheCommandsOwnOutput)
 {
     GameHarness h;
-    for (int line = 1; line < 50; ++line) EXPECT_EQ(h.enter("xyzzy"), Lines{"What? Check your verb."}) << line;
+    for (int line = 1; line < 50; ++line)
+        EXPECT_EQ(h.enter("xyzzy"), Lines{"What? Check your verb."}) << line;
     EXPECT_EQ(h.enter("xyzzy"), (Lines{"You are thirsty.", "What? Check your verb."}));
     for (int line = 51; line < 100; ++line) h.enter("");
     EXPECT_EQ(h.enter("help me"), (Lines{"You are very thirsty.", "What? Check your verb."}));
@@ -154,7 +156,8 @@ TEST_F(ProgramTest, DeathByThirstRestartsAtTheTitleWithEverythingReset)
     ASSERT_NE(death, run.lines.end());
     EXPECT_EQ(*(death + 1), "You died.");
     EXPECT_EQ(*(death + 2), "@@@ Press any key @@@");
-    EXPECT_EQ(*(death + 3), "@@@ Vellumore @@@") << "the screen is cleared and the title comes again";
+    EXPECT_EQ(*(death + 3), "@@@ Vellumore @@@")
+        << "the screen is cleared and the title comes again";
     const auto restart = std::find(death, run.lines.end(), "Are you playing a saved game (y/n)?n");
     ASSERT_NE(restart, run.lines.end());
     EXPECT_EQ(*(restart + 2), "Inside a Small Tavern") << "back in room 1";
@@ -176,7 +179,8 @@ TEST_F(ProgramTest, QuitAnsweredYEndsTheProgramAfterTwoSeconds)
     h.host.typeLine("quit");
     h.host.key("y");
     const double before = h.host.now();
-    EXPECT_EQ(h.playTurn(), (Lines{"", "Quit Game", "", "Are you sure (y/n)? y", "", "Ok...thanks for playing!"}));
+    EXPECT_EQ(h.playTurn(), (Lines{"", "Quit Game", "", "Are you sure (y/n)? y", "",
+                                   "Ok...thanks for playing!"}));
     EXPECT_EQ(h.outcome, TurnOutcome::END_PROGRAM);
     EXPECT_NEAR(h.host.now() - before, 36, 1.0);
 }

@@ -26,7 +26,8 @@ Lines concat(std::initializer_list<Lines> parts)
 TEST(RoomPresentationTest, TheTavernAtTheStart)
 {
     GameHarness h;
-    EXPECT_EQ(h.enter("look"), concat({{"Inside a Small Tavern"}, description(1),
+    EXPECT_EQ(h.enter("look"), concat({{"Inside a Small Tavern"},
+                                       description(1),
                                        {"Obvious exits: < /south/ up/ >", "food.", "wine."}}));
     EXPECT_EQ(h.outcome, TurnOutcome::END_TURN);
     EXPECT_EQ(h.enter("l"), h.enter("look")) << "presenting changes nothing";
@@ -51,7 +52,8 @@ TEST_P(ExitsLineTest, ListsThePassagesInTheirOrder)
 
 INSTANTIATE_TEST_SUITE_P(Table, ExitsLineTest,
                          ::testing::Values(ExitsCase{1, "Obvious exits: < /south/ up/ >"},
-                                           ExitsCase{5, "Obvious exits: < /north/ south/ east/ west/ >"},
+                                           ExitsCase{
+                                               5, "Obvious exits: < /north/ south/ east/ west/ >"},
                                            ExitsCase{64, "Obvious exits: < /south/ >"},
                                            ExitsCase{81, "Obvious exits: < /east/ west/ up/ >"},
                                            ExitsCase{82, "Obvious exits: < /down/ >"},
@@ -61,11 +63,13 @@ TEST(RoomPresentationTest, DarknessHidesOnlyTheDescription)
 {
     GameHarness h;
     h.state.currentRoom = 20;
-    EXPECT_EQ(h.enter("look"), (Lines{"Redwood Forest", "It is too dark to see much of anything!",
-                                      "Obvious exits: < /north/ south/ east/ west/ >", "warrior."}));
+    EXPECT_EQ(h.enter("look"),
+              (Lines{"Redwood Forest", "It is too dark to see much of anything!",
+                     "Obvious exits: < /north/ south/ east/ west/ >", "warrior."}));
     h.state.currentRoom = 84;
-    EXPECT_EQ(h.enter("look"), (Lines{"Inside Gargamel's Castle", "It is too dark to see much of anything!",
-                                      "Obvious exits: < /west/ >", "gold.", "beaker.", "gargamel.", "azrael."}));
+    EXPECT_EQ(h.enter("look"),
+              (Lines{"Inside Gargamel's Castle", "It is too dark to see much of anything!",
+                     "Obvious exits: < /west/ >", "gold.", "beaker.", "gargamel.", "azrael."}));
     h.state.currentRoom = 18;
     EXPECT_EQ(h.enter("look")[1], description(18)[0]) << "rooms up to 18 need no light";
 }
@@ -98,7 +102,9 @@ TEST(RoomPresentationTest, HandysHouseChangesOnceAzraelIsDelivered)
     h.state.lanternLit = 1;
     EXPECT_EQ(h.enter("look").size(), 1 + 9 + 1 + 1u);  // name, 9 lines, exits, handy
     h.state.setLocation(AZRAEL, LOC_DELIVERED);
-    EXPECT_EQ(h.enter("look"), concat({{"Handy Smurf"}, description(80, true), {"Obvious exits: < /west/ >", "handy."}}));
+    EXPECT_EQ(
+        h.enter("look"),
+        concat({{"Handy Smurf"}, description(80, true), {"Obvious exits: < /west/ >", "handy."}}));
 }
 
 }  // namespace

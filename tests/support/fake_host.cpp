@@ -33,7 +33,8 @@ void FakeHost::waitForKeyOrTick(double tickDeadline)
         return;
     }
     double target = keys_.empty() ? NO_DEADLINE : keys_.front().tick;
-    if (tickDeadline < NO_DEADLINE) target = std::min(target, now_ + ticksUntil(tickDeadline, ticksSinceMidnight()));
+    if (tickDeadline < NO_DEADLINE)
+        target = std::min(target, now_ + ticksUntil(tickDeadline, ticksSinceMidnight()));
     now_ = std::max(now_, target);
 }
 
@@ -49,12 +50,16 @@ double FakeHost::ticksForRoll()
 
 void FakeHost::keyAt(double tick, Key key)
 {
-    const auto later = std::find_if(keys_.begin(), keys_.end(),
-                                    [tick](const Arrival& a) { return a.relative || tick < a.tick; });
+    const auto later = std::find_if(keys_.begin(), keys_.end(), [tick](const Arrival& a) {
+        return a.relative || tick < a.tick;
+    });
     keys_.insert(later, Arrival{tick, std::move(key)});
 }
 
-void FakeHost::keyAfter(double delay, Key key) { keys_.push_back(Arrival{delay, std::move(key), true}); }
+void FakeHost::keyAfter(double delay, Key key)
+{
+    keys_.push_back(Arrival{delay, std::move(key), true});
+}
 
 void FakeHost::typeLine(std::string_view line)
 {

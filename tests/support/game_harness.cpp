@@ -34,7 +34,8 @@ Lines GameHarness::playTurn()
     // (the delivery of the cat) is there for linesSince.
     std::size_t prompt = 0;
     while (prompt < lines.size() && !lines[prompt].starts_with('>')) ++prompt;
-    if (prompt < lines.size()) lines.erase(lines.begin(), lines.begin() + static_cast<long>(prompt) + 1);
+    if (prompt < lines.size())
+        lines.erase(lines.begin(), lines.begin() + static_cast<long>(prompt) + 1);
     return lines;
 }
 

@@ -40,11 +40,10 @@ double tickForRoll(int span, int wanted)
     static std::map<std::pair<int, int>, double> found;
     const auto key = std::make_pair(span, wanted);
     if (const auto known = found.find(key); known != found.end()) return known->second;
-    const double tick = searchTicks(
-        [&](FakeHost& host, Console& console, double t) {
-            return rollAt(host, console, t, span) == wanted;
-        },
-        std::to_string(wanted) + " of " + std::to_string(span));
+    const double tick =
+        searchTicks([&](FakeHost& host, Console& console,
+                        double t) { return rollAt(host, console, t, span) == wanted; },
+                    std::to_string(wanted) + " of " + std::to_string(span));
     found.emplace(key, tick);
     return tick;
 }
@@ -63,8 +62,8 @@ void planFight(FakeHost& host, int creatureHp, std::initializer_list<ExchangeRol
 {
     host.planRollTicks({tickForRoll(HIT_POINT_SPAN, creatureHp - LEAST_HIT_POINTS)});
     for (const ExchangeRolls& rolls : exchanges)
-        host.planRollTicks({tickForRoll(ROLL_SPAN, rolls.player - 1),
-                            tickForRoll(ROLL_SPAN, rolls.creature - 1)});
+        host.planRollTicks(
+            {tickForRoll(ROLL_SPAN, rolls.player - 1), tickForRoll(ROLL_SPAN, rolls.creature - 1)});
 }
 
 }  // namespace vellumore::testing

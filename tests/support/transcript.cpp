@@ -14,10 +14,14 @@ namespace {
 const std::map<std::string, Key, std::less<>>& namedKeys()
 {
     static const std::map<std::string, Key, std::less<>> keys{
-        {"Enter", "\r"},           {"Esc", "\x1b"},
-        {"Backspace", "\x08"},     {"Space", " "},
-        {"Up", specialKey(scan::UP)}, {"Down", specialKey(scan::DOWN)},
-        {"Left", specialKey(scan::LEFT)}, {"Right", specialKey(scan::RIGHT)},
+        {"Enter", "\r"},
+        {"Esc", "\x1b"},
+        {"Backspace", "\x08"},
+        {"Space", " "},
+        {"Up", specialKey(scan::UP)},
+        {"Down", specialKey(scan::DOWN)},
+        {"Left", specialKey(scan::LEFT)},
+        {"Right", specialKey(scan::RIGHT)},
     };
     return keys;
 }

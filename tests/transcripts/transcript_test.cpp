@@ -2,10 +2,10 @@
 // intended change into the expected files: make transcripts (then read every changed line).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <sstream>
 
 #include "support/transcript.hpp"
@@ -40,7 +40,8 @@ protected:
     void SetUp() override
     {
         previous_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("vellumore-transcript-" + GetParam() + "-" + std::to_string(::getpid()));
+        dir_ = fs::temp_directory_path() /
+               ("vellumore-transcript-" + GetParam() + "-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         fs::current_path(dir_);
@@ -76,7 +77,9 @@ TEST_P(TranscriptTest, ReplaysToTheExactScreenText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Walks, TranscriptTest, ::testing::ValuesIn(scripts()),
-                         [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
+                         [](const ::testing::TestParamInfo<std::string>& param) {
+                             return param.param;
+                         });
 
 }  // namespace
 }  // namespace vellumore

@@ -15,10 +15,18 @@ TEST(WorldTablesTest, RepeatedRoomNamesCountAsTheWorldSays)
 {
     std::map<std::string, int> counts;
     for (RoomId room = 1; room <= ROOM_COUNT; ++room) ++counts[std::string(roomName(room))];
-    const std::map<std::string, int> repeated{
-        {"In a Burnt Forest", 8}, {"Light Forest", 7},    {"Redwood Forest", 6},    {"Dark Forest", 6},
-        {"In a Twisty Tunnel", 6}, {"In the River", 3},   {"At a Dead End", 3},     {"On the Bridge", 3},
-        {"Smurf Berry Patch", 3}, {"In a Large Meadow", 2}, {"Hallway", 2},         {"Small Room", 2}};
+    const std::map<std::string, int> repeated{{"In a Burnt Forest", 8},
+                                              {"Light Forest", 7},
+                                              {"Redwood Forest", 6},
+                                              {"Dark Forest", 6},
+                                              {"In a Twisty Tunnel", 6},
+                                              {"In the River", 3},
+                                              {"At a Dead End", 3},
+                                              {"On the Bridge", 3},
+                                              {"Smurf Berry Patch", 3},
+                                              {"In a Large Meadow", 2},
+                                              {"Hallway", 2},
+                                              {"Small Room", 2}};
     int unique = 0;
     for (const auto& [name, count] : counts) {
         if (count == 1) {
@@ -65,7 +73,8 @@ TEST(WorldTablesTest, ItemsHeldByCreaturesAreTheOnesTheWorldNames)
     std::map<NounId, std::set<std::string>> held;
     for (NounId noun = 1; noun <= NOUN_COUNT; ++noun) {
         const Location where = state.locationOf(noun);
-        if (where > LOC_CARRIED_BY_BASE) held[where - LOC_CARRIED_BY_BASE].insert(std::string(nounWord(noun)));
+        if (where > LOC_CARRIED_BY_BASE)
+            held[where - LOC_CARRIED_BY_BASE].insert(std::string(nounWord(noun)));
     }
     const std::map<NounId, std::set<std::string>> expected{
         {38, {"helmet", "chainmail", "boots", "cloak", "axe"}},
@@ -83,7 +92,8 @@ TEST(WorldTablesTest, ClassesAndPricesFollowTheNumbering)
     std::set<std::string> words;
     for (NounId noun = 1; noun <= NOUN_COUNT; ++noun) {
         words.insert(std::string(nounWord(noun)));
-        EXPECT_TRUE(examineText(state, noun).starts_with(std::string(nounWord(noun)) + ":")) << noun;
+        EXPECT_TRUE(examineText(state, noun).starts_with(std::string(nounWord(noun)) + ":"))
+            << noun;
         EXPECT_TRUE(isLocationCode(state.locationOf(noun))) << noun;
         if (isDirection(noun) || isCreature(noun)) {
             EXPECT_EQ(nounPrice(noun), PRICE_NOT_FOR_SALE) << noun;
@@ -136,7 +146,8 @@ TEST(WorldTablesTest, ResetBringsBackStartLocationsAndTheCatsText)
     setExamineText(state, AZRAEL, "azrael: a mischevious cat. He is asleep.");
     resetWorld(state);
     EXPECT_EQ(state.locationOf(8), 4);
-    EXPECT_EQ(examineText(state, AZRAEL), "azrael: a mischevious cat. He appears somewhat malnourished.");
+    EXPECT_EQ(examineText(state, AZRAEL),
+              "azrael: a mischevious cat. He appears somewhat malnourished.");
 }
 
 }  // namespace
