@@ -1,6 +1,8 @@
 // Doing something with one thing: examine, use, climb, read, eat, drink.
 #include "actions/item_use.hpp"
 
+#include "actions/climbing.hpp"
+#include "actions/reply.hpp"
 #include "console/console.hpp"
 #include "world/game_state.hpp"
 #include "world/world.hpp"
@@ -9,21 +11,6 @@ namespace vellumore {
 
 namespace {
 
-// The two trees the rope (or, for "use", the pole) takes the player up.
-struct ClimbingPlace {
-    RoomId foot;
-    RoomId top;
-};
-constexpr ClimbingPlace CLIMBING_PLACES[] = {{22, 23}, {81, 82}};
-
-// The room above the player's, or NO_EXIT where there is nothing to climb.
-RoomId roomAbove(RoomId room)
-{
-    for (const ClimbingPlace& place : CLIMBING_PLACES)
-        if (place.foot == room) return place.top;
-    return NO_EXIT;
-}
-
 TurnOutcome climbUp(GameState& state, Console& console, std::string_view line)
 {
     state.currentRoom = roomAbove(state.currentRoom);
@@ -31,20 +18,14 @@ TurnOutcome climbUp(GameState& state, Console& console, std::string_view line)
     return TurnOutcome::PRESENT_ROOM;
 }
 
-TurnOutcome say(Console& console, std::string_view line)
-{
-    console.printLine(line);
-    return TurnOutcome::END_TURN;
-}
-
 // The oil and the lantern light the lantern together, whichever of the two is used.
 TurnOutcome lightLantern(GameState& state, Console& console, NounId otherHalf,
                          std::string_view needIt)
 {
-    if (!state.atHand(otherHalf)) return say(console, needIt);
-    if (state.lanternLit == 1) return say(console, "The lantern is already on.");
+    if (!state.atHand(otherHalf)) return reply(console, needIt);
+    if (state.lanternLit == 1) return reply(console, "The lantern is already on.");
     state.lanternLit = 1;
-    return say(console, "The lantern is now aflame.");
+    return reply(console, "The lantern is now aflame.");
 }
 
 // Where food and drink go once consumed: back to where they lay at the start, to be had again.
@@ -54,16 +35,16 @@ void consume(GameState& state, NounId noun) { state.setLocation(noun, startLocat
 
 TurnOutcome doExamine(GameState& state, Console& console, NounId noun)
 {
-    if (noun == 0) return say(console, "You notice nothing unusual about it.");
+    if (noun == 0) return reply(console, "You notice nothing unusual about it.");
     const Location where = state.locationOf(noun);
     if (state.atHand(noun) || where == LOC_WIELDED || where == LOC_WORN)
-        return say(console, examineText(state, noun));
-    return say(console, "That isn't here.");
+        return reply(console, examineText(state, noun));
+    return reply(console, "That isn't here.");
 }
 
 TurnOutcome doUse(GameState& state, Console& console, NounId noun)
 {
-    if (!state.atHand(noun) || !isItem(noun)) return say(console, "You can't use that!");
+    if (!state.atHand(noun) || !isItem(noun)) return reply(console, "You can't use that!");
     if (noun == OIL) return lightLantern(state, console, LANTERN, "You need the lantern.");
     if (noun == LANTERN) return lightLantern(state, console, OIL, "You need the flask of oil.");
     const bool canClimb = roomAbove(state.currentRoom) != NO_EXIT;
@@ -75,46 +56,46 @@ TurnOutcome doUse(GameState& state, Console& console, NounId noun)
             if (canClimb) return climbUp(state, console, "You climb up (on the pole)...");
             break;
         case FOOD:
-            return say(console, "You must use 'eat' instead.");
+            return reply(console, "You must use 'eat' instead.");
         case WATER:
         case WINE:
         case BOTTLE:
-            return say(console, "You must use 'drink' instead.");
+            return reply(console, "You must use 'drink' instead.");
         case BOOK:
-            return say(console, "You must use 'read' instead.");
+            return reply(console, "You must use 'read' instead.");
         case SPELLBOOK:
-            return say(console, "You muse use 'read' instead.");
+            return reply(console, "You muse use 'read' instead.");
         default:
             break;
     }
-    return say(console, "You can't use that here.");
+    return reply(console, "You can't use that here.");
 }
 
 TurnOutcome doClimb(GameState& state, Console& console, NounId noun)
 {
     // Only "climb" alone (or with a word the game does not know) climbs: "climb rope" does not.
     if (roomAbove(state.currentRoom) == NO_EXIT || noun != 0)
-        return say(console, "You can't climb that.");
+        return reply(console, "You can't climb that.");
     if (state.atHand(ROPE)) return climbUp(state, console, "You climb up...");
-    return say(console, "You need the rope first.");
+    return reply(console, "You need the rope first.");
 }
 
 TurnOutcome doRead(GameState& state, Console& console, NounId noun)
 {
-    if (!state.atHand(noun)) return say(console, "You can't read that!");
+    if (!state.atHand(noun)) return reply(console, "You can't read that!");
     if (noun == BOOK) {
         console.printLine("The book reads (in part):");
         for (std::string_view line : BOOK_NOTE) console.printLine(line);
         return TurnOutcome::END_TURN;
     }
-    if (noun == SPELLBOOK) return say(console, "It is written in an unfamiliar tongue.");
-    return say(console, "You read it with little interest.");
+    if (noun == SPELLBOOK) return reply(console, "It is written in an unfamiliar tongue.");
+    return reply(console, "You read it with little interest.");
 }
 
 TurnOutcome doEat(GameState& state, Console& console, NounId noun)
 {
-    if (!state.atHand(noun)) return say(console, "That isn't here.");
-    if (noun != FOOD) return say(console, "You can't eat that.");
+    if (!state.atHand(noun)) return reply(console, "That isn't here.");
+    if (noun != FOOD) return reply(console, "You can't eat that.");
     state.hitPoints = FULL_HIT_POINTS;  // set, not added: more than full falls back to full
     console.printLine("You eat the food.");
     console.printLine("You feel much better!");
@@ -125,21 +106,21 @@ TurnOutcome doEat(GameState& state, Console& console, NounId noun)
 
 TurnOutcome doDrink(GameState& state, Console& console, NounId noun)
 {
-    if (!state.atHand(noun)) return say(console, "That isn't here.");
+    if (!state.atHand(noun)) return reply(console, "That isn't here.");
     if (noun == WATER) {
-        if (!state.atHand(BOTTLE)) return say(console, "You need the glass bottle first.");
+        if (!state.atHand(BOTTLE)) return reply(console, "You need the glass bottle first.");
         consume(state, WATER);
         state.carriedCount -= 1;  // also when the water lay in the room
         state.thirst = 0;
-        return say(console, "Ahhhh! Refreshing!");
+        return reply(console, "Ahhhh! Refreshing!");
     }
     if (noun == WINE) {
         consume(state, WINE);
         state.setLocation(BOTTLE, LOC_CARRIED);  // the empty bottle stays in hand, wherever it was
         console.printLine("You drink the wine.");
-        return say(console, "It tastes great!");
+        return reply(console, "It tastes great!");
     }
-    return say(console, "You can't drink that.");
+    return reply(console, "You can't drink that.");
 }
 
 }  // namespace vellumore

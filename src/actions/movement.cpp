@@ -1,6 +1,7 @@
 // "go": the rope, the goblin, the hellhound and the darkness guard their rooms; then the map.
 #include "actions/movement.hpp"
 
+#include "actions/climbing.hpp"
 #include "console/console.hpp"
 #include "world/game_state.hpp"
 #include "world/world.hpp"
@@ -10,14 +11,12 @@ namespace vellumore {
 namespace {
 constexpr RoomId INTERSECTION = 12;
 constexpr RoomId GOBLIN_BRIDGE = 65;
-constexpr RoomId FOREST_TREE = 22;
-constexpr RoomId SMURF_TREE = 81;
 }  // namespace
 
 TurnOutcome doGo(GameState& state, Console& console, NounId noun)
 {
     const RoomId room = state.currentRoom;
-    if ((room == FOREST_TREE || room == SMURF_TREE) && noun == UP && !state.atHand(ROPE)) {
+    if (roomAbove(room) != NO_EXIT && noun == UP && !state.atHand(ROPE)) {
         console.printLine("You need a rope to climb up!");
         return TurnOutcome::END_TURN;
     }

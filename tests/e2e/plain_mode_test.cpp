@@ -5,6 +5,7 @@
 
 #include "case_name.hpp"
 #include "child_process.hpp"
+#include "game_texts.hpp"
 
 namespace vellumore::e2e {
 
@@ -12,9 +13,6 @@ namespace {
 
 using e2e::PrintTo;  // failing cases are reported by name
 
-constexpr const char* TITLE = "@@@ Vellumore @@@";
-constexpr const char* LOAD_QUESTION = "Are you playing a saved game (y/n)?";
-constexpr const char* FIRST_ROOM = "Inside a Small Tavern";
 
 class GameOnPipes : public ::testing::Test {
 protected:

@@ -10,6 +10,7 @@
 
 #include "case_name.hpp"
 #include "child_process.hpp"
+#include "game_texts.hpp"
 #include "tmux_pane.hpp"
 
 namespace vellumore::e2e {
@@ -18,9 +19,6 @@ namespace {
 
 using e2e::PrintTo;  // failing cases are reported by name
 
-constexpr const char* TITLE = "@@@ Vellumore @@@";
-constexpr const char* LOAD_QUESTION = "Are you playing a saved game (y/n)?";
-constexpr const char* FIRST_ROOM = "Inside a Small Tavern";
 constexpr int LIGHT_GREEN = 10;
 constexpr int GREEN = 2;
 constexpr int LIGHT_GREY = 7;
