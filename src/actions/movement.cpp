@@ -2,6 +2,7 @@
 #include "actions/movement.hpp"
 
 #include "actions/climbing.hpp"
+#include "actions/reply.hpp"
 #include "console/console.hpp"
 #include "world/game_state.hpp"
 #include "world/world.hpp"
@@ -16,14 +17,10 @@ constexpr RoomId GOBLIN_BRIDGE = 65;
 TurnOutcome doGo(GameState& state, Console& console, NounId noun)
 {
     const RoomId room = state.currentRoom;
-    if (roomAbove(room) != NO_EXIT && noun == UP && !state.atHand(ROPE)) {
-        console.printLine("You need a rope to climb up!");
-        return TurnOutcome::END_TURN;
-    }
-    if (room == GOBLIN_BRIDGE && noun == SOUTH && state.isHere(GOBLIN)) {
-        console.printLine("The goblin blocks your path! He growls,'You cannot pass!'");
-        return TurnOutcome::END_TURN;
-    }
+    if (roomAbove(room) != NO_EXIT && noun == UP && !state.atHand(ROPE))
+        return reply(console, "You need a rope to climb up!");
+    if (room == GOBLIN_BRIDGE && noun == SOUTH && state.isHere(GOBLIN))
+        return reply(console, "The goblin blocks your path! He growls,'You cannot pass!'");
     if (room == INTERSECTION && noun == SOUTH && state.isHere(HELLHOUND)) {
         console.printLine("The hellhound slams you around! He screams,'DIE, KNAVE!'");
         console.pauseSeconds(1);
@@ -38,10 +35,7 @@ TurnOutcome doGo(GameState& state, Console& console, NounId noun)
         return TurnOutcome::END_TURN;
     }
     const RoomId destination = exitTo(room, noun);  // NO_EXIT also for a noun that is no direction
-    if (destination <= NO_EXIT) {
-        console.printLine("You can't go that way.");
-        return TurnOutcome::END_TURN;
-    }
+    if (destination <= NO_EXIT) return reply(console, "You can't go that way.");
     state.currentRoom = destination;
     return TurnOutcome::PRESENT_ROOM;
 }

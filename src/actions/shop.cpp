@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "actions/reply.hpp"
 #include "console/console.hpp"
 #include "world/game_state.hpp"
 #include "world/world.hpp"
@@ -34,24 +35,14 @@ void printThanks(Console& console) { console.printLine("He says,'Thank you for y
 TurnOutcome doBuy(GameState& state, Console& console, NounId noun)
 {
     if (!clerkAttends(state, console)) return TurnOutcome::END_TURN;
-    if (state.locationOf(noun) != LOC_SHOP) {
-        console.printLine("The clerk says,'We don't carry that.'");
-        return TurnOutcome::END_TURN;
-    }
-    if (state.carriedCount >= CARRY_LIMIT_FOR_BUYING) {
-        console.printLine("The clerk says,'You can't carry that.'");
-        return TurnOutcome::END_TURN;
-    }
+    if (state.locationOf(noun) != LOC_SHOP)
+        return reply(console, "The clerk says,'We don't carry that.'");
+    if (state.carriedCount >= CARRY_LIMIT_FOR_BUYING)
+        return reply(console, "The clerk says,'You can't carry that.'");
     const int price = nounPrice(noun);
-    if (price == PRICE_NOT_FOR_SALE) {
-        console.printLine("The clerk says,'You can't buy that.'");
-        return TurnOutcome::END_TURN;
-    }
+    if (price == PRICE_NOT_FOR_SALE) return reply(console, "The clerk says,'You can't buy that.'");
     const auto cost = static_cast<float>(price);
-    if (state.gold < cost) {
-        console.printLine("The clerk says,'You don't have enough gold.'");
-        return TurnOutcome::END_TURN;
-    }
+    if (state.gold < cost) return reply(console, "The clerk says,'You don't have enough gold.'");
     state.gold -= cost;
     state.setLocation(noun, LOC_CARRIED);
     state.carriedCount += 1;
@@ -67,18 +58,11 @@ TurnOutcome doSell(GameState& state, Console& console, NounId noun)
 {
     if (!clerkAttends(state, console)) return TurnOutcome::END_TURN;
     const Location where = state.locationOf(noun);
-    if (where == LOC_WIELDED) {
-        console.printLine("The clerk says,'You must unwield that first.'");
-        return TurnOutcome::END_TURN;
-    }
-    if (where == LOC_WORN) {
-        console.printLine("The clerk says,'You must remove that first.'");
-        return TurnOutcome::END_TURN;
-    }
-    if (where != LOC_CARRIED) {
-        console.printLine("The clerk says,'I don't see you carrying that.'");
-        return TurnOutcome::END_TURN;
-    }
+    if (where == LOC_WIELDED)
+        return reply(console, "The clerk says,'You must unwield that first.'");
+    if (where == LOC_WORN) return reply(console, "The clerk says,'You must remove that first.'");
+    if (where != LOC_CARRIED)
+        return reply(console, "The clerk says,'I don't see you carrying that.'");
     // Half the price in single precision, kept as it is: the cat (price 99) pays 49.5.
     const float salePrice = static_cast<float>(nounPrice(noun)) / 2.0f;
     state.setLocation(noun, LOC_SHOP);
