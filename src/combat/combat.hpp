@@ -9,8 +9,6 @@ namespace vellumore {
 class Console;
 struct GameState;
 
-inline constexpr NounId NO_WEAPON = 1;
-
 TurnOutcome doKill(GameState& state, Console& console, NounId noun);
 
 }  // namespace vellumore

@@ -57,6 +57,9 @@ inline constexpr NounId HELLHOUND = 39;
 inline constexpr NounId MORDIMAR = 50;
 inline constexpr NounId AZRAEL = 56;
 
+// The combat weapon recorded for a fight fought bare-handed.
+inline constexpr NounId NO_WEAPON = 1;
+
 inline constexpr RoomId NO_EXIT = 0;
 
 inline constexpr Location LOC_CARRIED = 0;

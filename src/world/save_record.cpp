@@ -24,7 +24,6 @@ enum Field : std::size_t {
 };
 static_assert(FIRST_LOCATION + (NOUN_COUNT - FIRST_ITEM + 1) == SAVE_RECORD_SIZE);
 
-constexpr NounId NO_WEAPON = 1;  // the combat weapon of a fight fought bare-handed
 // The armour arithmetic rounds through a 16-bit integer, so its values stay in this range.
 constexpr float ARMOUR_LOWEST = -32768;
 constexpr float ARMOUR_HIGHEST = 32767;
