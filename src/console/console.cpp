@@ -14,6 +14,7 @@ constexpr int PROGRAM_POSITION_CONSOLE = 2100;
 constexpr char ENTER = '\r';
 constexpr char BACKSPACE = '\x08';
 constexpr char ESCAPE = '\x1b';
+constexpr std::size_t HISTORY_KEPT = 500;  // lines for Up and Down; a long game forgets the oldest
 
 // The first item of a typed line: blanks, tabs and line feeds skipped; a quoted text up to
 // its closing quote, or else everything up to the first comma.
@@ -157,6 +158,7 @@ std::string Console::editLine()
         }
     }
     if (!typed.empty() && (history_.empty() || history_.back() != typed)) history_.push_back(typed);
+    if (history_.size() > HISTORY_KEPT) history_.erase(history_.begin());
     return typed;
 }
 
