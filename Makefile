@@ -1,4 +1,9 @@
 # A thin wrapper over the CMake presets.
+# Ninja when the machine has it, else plain make; the presets leave the choice to this.
+export CMAKE_GENERATOR ?= $(if $(shell command -v ninja 2>/dev/null),Ninja,Unix Makefiles)
+# Builds use every core.
+export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell nproc 2>/dev/null || echo 2)
+
 .PHONY: all build play test transcripts sanitize bench fuzz install clean
 
 all: build
@@ -27,6 +32,9 @@ bench:
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench
 	@./build/bench/bench/vellumore_bench
+
+fuzz:
+	@fuzz/run.sh $(or $(FUZZ_SECONDS),20)
 
 install: build
 	@cmake --install build/default $(if $(PREFIX),--prefix $(PREFIX))
