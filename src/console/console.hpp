@@ -57,7 +57,6 @@ public:
     void present();
 
     const Screen& screen() const { return screen_; }
-    Host& host() { return host_; }
 
 private:
     struct Arrival {

@@ -14,7 +14,7 @@ class FakeHost : public Host {
 public:
     explicit FakeHost(double startTick = 1000.25) : now_(startTick) {}
 
-    void present(const Screen&) override { ++presents; }
+    void present(const Screen&) override {}
     std::optional<Key> takeKey() override;
     void waitForKeyOrTick(double tickDeadline) override;
     double ticksSinceMidnight() override;
@@ -37,7 +37,6 @@ public:
     void setNow(double tick) { now_ = tick; }
     bool keysLeft() const { return !keys_.empty(); }
 
-    int presents = 0;
     int waits = 0;
 
 private:
