@@ -70,12 +70,12 @@ void Console::present() { host_.present(screen_); }
 void Console::gatherKeys()
 {
     while (auto key = host_.takeKey())
-        typeAhead_.push_back({std::move(*key), host_.ticksSinceMidnight()});
+        typeAhead_.push_back(std::move(*key));
 }
 
 Key Console::takeTypeAhead()
 {
-    Key key = std::move(typeAhead_.front().key);
+    Key key = std::move(typeAhead_.front());
     typeAhead_.pop_front();
     return key;
 }

@@ -59,10 +59,6 @@ public:
     const Screen& screen() const { return screen_; }
 
 private:
-    struct Arrival {
-        Key key;
-        double tick;
-    };
     void checkBreak();
     void gatherKeys();
     Key takeTypeAhead();
@@ -71,7 +67,7 @@ private:
 
     Host& host_;
     Screen screen_;
-    std::deque<Arrival> typeAhead_;
+    std::deque<Key> typeAhead_;  // keys in arrival order, until a poll or a line takes them
     unsigned randomState_ = 0;
     std::vector<std::string> history_;  // lines typed in this run, for Up and Down
 };

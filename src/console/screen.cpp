@@ -89,9 +89,6 @@ void Screen::eraseBack()
     } else {
         return;
     }
-    if (line_ > SCREEN_LINES) {  // nothing typed can stand below the bottom line
-        line_ = SCREEN_LINES;
-    }
     auto& target =
         cells_[static_cast<std::size_t>(line_ - 1)][static_cast<std::size_t>(column_ - 1)];
     target = Cell{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};

@@ -61,7 +61,7 @@ TEST_F(ProgramTest, AStartShowsTitleQuestionAndTheTavern)
 {
     host.key(" ");
     host.key("n");
-    const auto run = testing::runWholeProgram(host, console);
+    const auto run = testing::runWholeProgram(console);
     EXPECT_TRUE(run.outOfKeys);
     const Lines expected{"Are you playing a saved game (y/n)?n", "", "Inside a Small Tavern"};
     const auto at =
@@ -151,7 +151,7 @@ TEST_F(ProgramTest, DeathByThirstRestartsAtTheTitleWithEverythingReset)
     host.key(" ");  // the title screen's key
     host.key("n");
     host.typeLine("look");
-    const auto run = testing::runWholeProgram(host, console);
+    const auto run = testing::runWholeProgram(console);
     const auto death = std::find(run.lines.begin(), run.lines.end(), "You have died of thirst.");
     ASSERT_NE(death, run.lines.end());
     EXPECT_EQ(*(death + 1), "You died.");
@@ -191,7 +191,7 @@ TEST_F(ProgramTest, QuitConfirmedEndsTheWholeProgram)
     host.key("n");
     host.typeLine("quit");
     host.key("y");
-    EXPECT_TRUE(testing::runWholeProgram(host, console).ended);
+    EXPECT_TRUE(testing::runWholeProgram(console).ended);
 }
 
 TEST(VictoryTest, OnlyMordimarEndsTheGame)

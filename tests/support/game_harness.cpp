@@ -39,7 +39,7 @@ Lines GameHarness::playTurn()
     return lines;
 }
 
-ProgramRun runWholeProgram(FakeHost& host, Console& console)
+ProgramRun runWholeProgram(Console& console)
 {
     ProgramRun run;
     const std::size_t from = console.screen().log().endIndex() - 1;
@@ -49,7 +49,6 @@ ProgramRun runWholeProgram(FakeHost& host, Console& console)
     } catch (const ProgramBreak&) {
         run.outOfKeys = true;
     }
-    (void)host;
     run.lines = logLines(console, from);
     return run;
 }

@@ -42,6 +42,6 @@ struct ProgramRun {
     bool ended = false;      // runProgram returned (quit or victory)
     bool outOfKeys = false;  // the script ran out while the game waited
 };
-ProgramRun runWholeProgram(FakeHost& host, Console& console);
+ProgramRun runWholeProgram(Console& console);
 
 }  // namespace vellumore::testing

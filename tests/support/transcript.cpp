@@ -74,7 +74,7 @@ std::string replayTranscript(std::string_view script)
     Console console(host);
     std::string text;
     try {
-        const ProgramRun run = runWholeProgram(host, console);
+        const ProgramRun run = runWholeProgram(console);
         for (const std::string& line : run.lines) text += line + "\n";
         text += run.ended ? "[the program ended]\n" : "[out of keys]\n";
     } catch (const FatalError& error) {

@@ -152,7 +152,7 @@ TEST_F(SavedGameTest, TheLoadQuestionLoadsTheGameAndPresentsItsRoom)
     Console console{host};
     host.key(" ");  // the title screen
     host.key("y");
-    const testing::ProgramRun run = testing::runWholeProgram(host, console);
+    const testing::ProgramRun run = testing::runWholeProgram(console);
     ASSERT_TRUE(run.outOfKeys);
     const auto question =
         std::find(run.lines.begin(), run.lines.end(), "Are you playing a saved game (y/n)?y");
