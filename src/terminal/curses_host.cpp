@@ -16,8 +16,8 @@
 #include <string>
 
 #include "terminal/curses_keys.hpp"
-#include "terminal/pc_charset.hpp"
-#include "terminal/real_clock.hpp"
+#include "pcscreen/pc_charset.hpp"
+#include "pcscreen/real_clock.hpp"
 
 namespace vellumore {
 

@@ -6,7 +6,7 @@
 #include "console/host.hpp"
 #include "terminal/break_signals.hpp"
 #include "terminal/curses_palette.hpp"
-#include "terminal/screen_image.hpp"
+#include "pcscreen/screen_image.hpp"
 
 namespace vellumore {
 

@@ -3,7 +3,7 @@
 
 #include <curses.h>
 
-#include "terminal/pc_charset.hpp"
+#include "pcscreen/pc_charset.hpp"
 
 namespace vellumore {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "terminal/screen_image.hpp"
+#include "pcscreen/screen_image.hpp"
 
 namespace vellumore {
 

@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "console/screen.hpp"
-#include "terminal/pc_charset.hpp"
-#include "terminal/real_clock.hpp"
+#include "pcscreen/pc_charset.hpp"
+#include "pcscreen/real_clock.hpp"
 
 namespace vellumore {
 

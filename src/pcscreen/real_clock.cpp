@@ -1,5 +1,5 @@
 // Ticks since local midnight, read from the real-time clock.
-#include "terminal/real_clock.hpp"
+#include "pcscreen/real_clock.hpp"
 
 #include <climits>
 #include <cmath>

@@ -1,10 +1,10 @@
 // The screen copy, and the same screen written out as text with SGR colours.
-#include "terminal/screen_image.hpp"
+#include "pcscreen/screen_image.hpp"
 
 #include <algorithm>
 #include <optional>
 
-#include "terminal/pc_charset.hpp"
+#include "pcscreen/pc_charset.hpp"
 
 namespace vellumore {
 

@@ -1,5 +1,5 @@
 // The glyphs of the PC character set, and the UTF-8 that carries them to the terminal.
-#include "terminal/pc_charset.hpp"
+#include "pcscreen/pc_charset.hpp"
 
 #include <array>
 
