@@ -4,7 +4,6 @@
 #include <array>
 
 #include "console/console.hpp"
-#include "flow/room_descriptions.hpp"
 #include "world/game_state.hpp"
 #include "world/world.hpp"
 

@@ -1,8 +1,8 @@
 // The room presentation: name, description or darkness, exits, and what lies here.
 #include <gtest/gtest.h>
 
-#include "flow/room_descriptions.hpp"
 #include "support/game_harness.hpp"
+#include "world/world.hpp"
 
 namespace vellumore {
 namespace {

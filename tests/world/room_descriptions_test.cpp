@@ -1,5 +1,5 @@
 // Tests of the room descriptions: their shape, the ways out they name, the facts they must tell.
-#include "flow/room_descriptions.hpp"
+#include "world/world.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "world/world.hpp"
 
 namespace vellumore {
 namespace {
