@@ -12,12 +12,6 @@ namespace vellumore {
 
 namespace {
 
-constexpr VerbId GO = 1;
-constexpr VerbId INVENTORY = 4;
-constexpr VerbId LOOK = 5;
-constexpr VerbId EXAMINE = 10;
-constexpr VerbId CLIMB = 12;
-
 struct WholeLine {
     std::string_view line;
     VerbId verb;
@@ -26,14 +20,14 @@ struct WholeLine {
 
 // The lines that stand for a command as a whole, and only as a whole.
 constexpr WholeLine WHOLE_LINE_COMMANDS[] = {
-    {"go north", GO, NORTH},     {"n", GO, NORTH},    {"north", GO, NORTH},
-    {"go south", GO, SOUTH},     {"s", GO, SOUTH},    {"south", GO, SOUTH},
-    {"go east", GO, EAST},       {"e", GO, EAST},     {"east", GO, EAST},
-    {"go west", GO, WEST},       {"w", GO, WEST},     {"west", GO, WEST},
-    {"go up", GO, UP},           {"u", GO, UP},       {"up", GO, UP},
-    {"go down", GO, DOWN},       {"d", GO, DOWN},     {"down", GO, DOWN},
-    {"inventory", INVENTORY, 0}, {"i", INVENTORY, 0}, {"inv", INVENTORY, 0},
-    {"look", LOOK, 0},           {"l", LOOK, 0},
+    {"go north", VERB_GO, NORTH},     {"n", VERB_GO, NORTH},    {"north", VERB_GO, NORTH},
+    {"go south", VERB_GO, SOUTH},     {"s", VERB_GO, SOUTH},    {"south", VERB_GO, SOUTH},
+    {"go east", VERB_GO, EAST},       {"e", VERB_GO, EAST},     {"east", VERB_GO, EAST},
+    {"go west", VERB_GO, WEST},       {"w", VERB_GO, WEST},     {"west", VERB_GO, WEST},
+    {"go up", VERB_GO, UP},           {"u", VERB_GO, UP},       {"up", VERB_GO, UP},
+    {"go down", VERB_GO, DOWN},       {"d", VERB_GO, DOWN},     {"down", VERB_GO, DOWN},
+    {"inventory", VERB_INVENTORY, 0}, {"i", VERB_INVENTORY, 0}, {"inv", VERB_INVENTORY, 0},
+    {"look", VERB_LOOK, 0},           {"l", VERB_LOOK, 0},
 };
 
 bool isContainerKeyword(std::string_view word)
@@ -116,7 +110,7 @@ std::variant<Command, TurnOutcome> readCommand(GameState& state, Console& consol
         return TurnOutcome::END_TURN;
     }
     const NounId noun = findNoun(words[2]);
-    if (noun == 0 && verb != EXAMINE && verb != CLIMB) {
+    if (noun == 0 && verb != VERB_EXAMINE && verb != VERB_CLIMB) {
         console.printLine("Huh? Check your noun.");
         return TurnOutcome::END_TURN;
     }
