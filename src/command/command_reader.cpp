@@ -1,11 +1,8 @@
-// Reading a line: thirst first, then the whole-line commands, then verb and noun.
+// Interpreting a line: the whole-line commands first, then verb and noun.
 #include "command/command_reader.hpp"
 
-#include "actions/shop.hpp"
 #include "console/console.hpp"
-#include "flow/rules.hpp"
 #include "world/game_state.hpp"
-#include "world/saved_game.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {
@@ -27,7 +24,9 @@ constexpr WholeLine WHOLE_LINE_COMMANDS[] = {
     {"go up", VERB_GO, UP},           {"u", VERB_GO, UP},       {"up", VERB_GO, UP},
     {"go down", VERB_GO, DOWN},       {"d", VERB_GO, DOWN},     {"down", VERB_GO, DOWN},
     {"inventory", VERB_INVENTORY, 0}, {"i", VERB_INVENTORY, 0}, {"inv", VERB_INVENTORY, 0},
-    {"look", VERB_LOOK, 0},           {"l", VERB_LOOK, 0},
+    {"look", VERB_LOOK, 0},           {"l", VERB_LOOK, 0},      {"help", VERB_HELP, 0},
+    {"hint", VERB_HELP, 0},           {"list", VERB_LIST, 0},   {"save", VERB_SAVE, 0},
+    {"save game", VERB_SAVE, 0},      {"quit", VERB_QUIT, 0},
 };
 
 bool isContainerKeyword(std::string_view word)
@@ -71,32 +70,8 @@ NounId findNoun(std::string_view word)
     return found;
 }
 
-void showHelp(Console& console)
+std::optional<Command> readCommand(std::string_view line, GameState& state, Console& console)
 {
-    console.printLine("This is a text adventure. You play by entering in one or two");
-    console.printLine("word commands (e.g. go north, get food, etc.). Valid commands");
-    console.printLine("include:");
-    console.endLine();
-    console.printLine("1. go 2. get 3. drop 4. inventory 5. look 6. wield 7. unwield");
-    console.printLine("8. wear 9. remove 10. examine 11. use 12. climb 13. read");
-    console.printLine("14. buy 15. sell 16. kill 17. put 18. eat 19. drink");
-    console.printLine("20. inventory 21. save game (or just 'save') 22. look");
-    console.printLine("23. quit 24. help");
-    console.endLine();
-}
-
-std::variant<Command, TurnOutcome> readCommand(GameState& state, Console& console)
-{
-    const std::string line = console.readLine();
-    if (checkThirst(state, console)) return TurnOutcome::PLAYER_DIED;
-
-    if (line == "help" || line == "hint") {
-        showHelp(console);
-        return TurnOutcome::END_TURN;
-    }
-    if (line == "list") return doList(state, console);
-    if (line == "save" || line == "save game") return saveGame(state, console);
-    if (line == "quit") return confirmQuit(console);
     for (const WholeLine& whole : WHOLE_LINE_COMMANDS)
         if (line == whole.line) return Command{whole.verb, whole.noun};
 
@@ -107,12 +82,12 @@ std::variant<Command, TurnOutcome> readCommand(GameState& state, Console& consol
     const VerbId verb = findVerb(words[1]);
     if (verb == 0) {
         console.printLine("What? Check your verb.");
-        return TurnOutcome::END_TURN;
+        return std::nullopt;
     }
     const NounId noun = findNoun(words[2]);
     if (noun == 0 && verb != VERB_EXAMINE && verb != VERB_CLIMB) {
         console.printLine("Huh? Check your noun.");
-        return TurnOutcome::END_TURN;
+        return std::nullopt;
     }
     return Command{verb, noun};
 }

@@ -1,7 +1,8 @@
 // The program's course: a new game, the title, the load question, turns, death and restart.
 #include "flow/program.hpp"
 
-#include <variant>
+#include <optional>
+#include <string>
 
 #include "command/command_reader.hpp"
 #include "command/dispatch.hpp"
@@ -54,13 +55,33 @@ TurnOutcome playTurn(GameState& state, Console& console)
 {
     deliverAzrael(state, console);
     ++state.thirst;
-    const auto read = readCommand(state, console);
-    const TurnOutcome outcome = std::holds_alternative<TurnOutcome>(read)
-                                    ? std::get<TurnOutcome>(read)
-                                    : dispatchCommand(std::get<Command>(read), state, console);
-    if (outcome != TurnOutcome::PRESENT_ROOM) return outcome;
-    presentRoom(state, console);
-    return TurnOutcome::END_TURN;
+    const std::string line = console.readLine();
+    // Thirst speaks before the line is looked at; on the fatal line it is not looked at at all.
+    if (checkThirst(state, console)) return TurnOutcome::PLAYER_DIED;
+    const std::optional<Command> command = readCommand(line, state, console);
+    if (!command) return TurnOutcome::END_TURN;
+    return finishTurn(dispatchCommand(*command, state, console), state, console);
+}
+
+TurnOutcome finishTurn(TurnOutcome outcome, GameState& state, Console& console)
+{
+    switch (outcome) {
+        case TurnOutcome::PRESENT_ROOM:
+            presentRoom(state, console);
+            return TurnOutcome::END_TURN;
+        case TurnOutcome::SAVE_GAME:
+            return saveGame(state, console);
+        case TurnOutcome::CONFIRM_QUIT:
+            return confirmQuit(console);
+        case TurnOutcome::VICTORY:
+            playEnding(console);
+            return TurnOutcome::END_PROGRAM;
+        case TurnOutcome::END_TURN:
+        case TurnOutcome::PLAYER_DIED:
+        case TurnOutcome::END_PROGRAM:
+            break;
+    }
+    return outcome;
 }
 
 void deathSequence(Console& console)

@@ -72,13 +72,6 @@ TurnOutcome confirmQuit(Console& console)
     return TurnOutcome::END_PROGRAM;
 }
 
-TurnOutcome checkVictory(Console& console, NounId slain)
-{
-    if (slain != MORDIMAR) return TurnOutcome::END_TURN;
-    playEnding(console);
-    return TurnOutcome::END_PROGRAM;
-}
-
 void playEnding(Console& console)
 {
     console.endLine();

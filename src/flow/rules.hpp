@@ -23,7 +23,6 @@ void deliverAzrael(GameState& state, Console& console);
 // True when the player has just died of thirst.
 bool checkThirst(GameState& state, Console& console);
 TurnOutcome confirmQuit(Console& console);
-TurnOutcome checkVictory(Console& console, NounId slain);
 void playEnding(Console& console);
 
 }  // namespace vellumore

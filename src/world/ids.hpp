@@ -32,6 +32,13 @@ inline constexpr VerbId VERB_KILL = 16;
 inline constexpr VerbId VERB_PUT = 17;
 inline constexpr VerbId VERB_EAT = 18;
 inline constexpr VerbId VERB_DRINK = 19;
+// The whole-line commands have no verb word, so no typed word finds them; they are numbered
+// after the verbs so that one table of handlers serves both.
+inline constexpr VerbId VERB_HELP = 20;
+inline constexpr VerbId VERB_LIST = 21;
+inline constexpr VerbId VERB_SAVE = 22;
+inline constexpr VerbId VERB_QUIT = 23;
+inline constexpr int HANDLED_VERB_COUNT = 23;
 
 // Directions double as the columns of the exit map.
 inline constexpr NounId NORTH = 1;

@@ -12,7 +12,7 @@ using testing::Lines;
 
 struct ReadCase {
     const char* typed;
-    VerbId verb;  // 0: the line is refused or finished without a handler
+    VerbId verb;  // 0: the line is refused
     NounId noun;
     const char* refusal;  // the line printed when verb is 0
 };
@@ -25,15 +25,15 @@ TEST_P(ReadCommandTest, LineBecomesACommandOrARefusal)
     GameHarness h;
     h.host.typeLine(c.typed);
     const std::size_t mark = h.mark();
-    const auto read = readCommand(h.state, h.console);
+    const auto read = readCommand(h.console.readLine(), h.state, h.console);
     const Lines printed = h.linesSince(mark + 1);
     if (c.verb == 0) {
-        ASSERT_TRUE(std::holds_alternative<TurnOutcome>(read)) << c.typed;
+        ASSERT_FALSE(read.has_value()) << c.typed;
         EXPECT_EQ(printed, Lines{c.refusal}) << c.typed;
         return;
     }
-    ASSERT_TRUE(std::holds_alternative<Command>(read)) << c.typed;
-    EXPECT_EQ(std::get<Command>(read), (Command{c.verb, c.noun})) << c.typed;
+    ASSERT_TRUE(read.has_value()) << c.typed;
+    EXPECT_EQ(*read, (Command{c.verb, c.noun})) << c.typed;
     EXPECT_TRUE(printed.empty()) << c.typed;
 }
 
@@ -51,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"go up", VERB_GO, UP, ""}, ReadCase{"i", VERB_INVENTORY, 0, ""},
         ReadCase{"inv", VERB_INVENTORY, 0, ""}, ReadCase{"inventory", VERB_INVENTORY, 0, ""},
         ReadCase{"look", VERB_LOOK, 0, ""}, ReadCase{"l", VERB_LOOK, 0, ""},
+        ReadCase{"help", VERB_HELP, 0, ""}, ReadCase{"hint", VERB_HELP, 0, ""},
+        ReadCase{"list", VERB_LIST, 0, ""}, ReadCase{"save", VERB_SAVE, 0, ""},
+        ReadCase{"save game", VERB_SAVE, 0, ""}, ReadCase{"quit", VERB_QUIT, 0, ""},
         // whole-line forms are only whole lines
         ReadCase{"look ", 0, 0, NOUN}, ReadCase{"inventory ", 0, 0, NOUN},
         ReadCase{"north ", 0, 0, VERB}, ReadCase{"go n", 0, 0, NOUN},
@@ -90,8 +93,7 @@ TEST(ReadCommandTest, TheKeywordFormSetsTheContainerWordForThisLineOnly)
           Case{"put food to x y", "x"}, Case{"put food in", ""}, Case{"put food into knapsack", ""},
           Case{"put food in Knapsack", "Knapsack"}, Case{"put food in knapsack", "knapsack"},
           Case{"put sword", ""}}) {
-        h.host.typeLine(c.typed);
-        readCommand(h.state, h.console);
+        readCommand(c.typed, h.state, h.console);
         EXPECT_EQ(h.state.containerWord, c.containerWord) << c.typed;
     }
 }
