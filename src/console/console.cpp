@@ -1,4 +1,4 @@
-// Printing, the keyboard, the edited line, pauses, rolls and the fatal report.
+// Printing, the keyboard, the yes/no answer, the edited line, pauses, rolls and the fatal report.
 #include "console/console.hpp"
 
 #include <bit>
@@ -69,8 +69,7 @@ void Console::present() { host_.present(screen_); }
 
 void Console::gatherKeys()
 {
-    while (auto key = host_.takeKey())
-        typeAhead_.push_back(std::move(*key));
+    while (auto key = host_.takeKey()) typeAhead_.push_back(std::move(*key));
 }
 
 Key Console::takeTypeAhead()
@@ -94,6 +93,19 @@ Key Console::waitKey()
         if (!key.empty()) return key;
         present();
         host_.waitForKeyOrTick(NO_DEADLINE);
+    }
+}
+
+bool Console::askYesNo()
+{
+    for (;;) {
+        const Key key = waitKey();
+        if (key == "y" || key == "n") {
+            printText(key);
+            endLine();
+            endLine();
+            return key == "y";
+        }
     }
 }
 

@@ -7,9 +7,12 @@
 #include "command/command_reader.hpp"
 #include "command/dispatch.hpp"
 #include "console/console.hpp"
+#include "flow/azrael_delivery.hpp"
+#include "flow/ending.hpp"
+#include "flow/quit_question.hpp"
 #include "flow/room_presentation.hpp"
-#include "flow/rules.hpp"
 #include "flow/story.hpp"
+#include "flow/thirst.hpp"
 #include "world/game_state.hpp"
 #include "world/saved_game.hpp"
 #include "world/world.hpp"
@@ -48,7 +51,7 @@ bool askForSavedGame(Console& console)
 {
     console.clearScreen();
     console.printText("Are you playing a saved game (y/n)?");
-    return askYesNo(console);
+    return console.askYesNo();
 }
 
 TurnOutcome playTurn(GameState& state, Console& console)

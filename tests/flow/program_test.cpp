@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "flow/ending.hpp"
 #include "flow/program.hpp"
-#include "flow/rules.hpp"
 #include "support/game_harness.hpp"
 #include "world/world.hpp"
 
