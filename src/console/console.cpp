@@ -116,7 +116,9 @@ void Console::replaceTyped(std::string& typed, std::string_view with)
         screen_.eraseBack();
     }
     typed = with.substr(0, LINE_INPUT_MAX);
-    printText(typed);
+    // Echoed key by key, as if typed: the fit rule of printed texts would push a text that
+    // runs past column 80 onto a line of its own, away from the prompt.
+    for (const char& ch : typed) printText(std::string_view(&ch, 1));
 }
 
 std::string Console::editLine()
