@@ -7,7 +7,6 @@
 #include "combat/attack_bands.hpp"
 #include "combat/fight_text.hpp"
 #include "console/console.hpp"
-#include "flow/rules.hpp"
 #include "world/game_state.hpp"
 #include "world/world.hpp"
 
@@ -130,7 +129,8 @@ TurnOutcome creatureDies(GameState& state, Console& console, const Fight& fight)
     state.hitPoints += strength;
     state.gold += state.lastHitDamage;
     state.setLocation(fight.creature, LOC_SLAIN);
-    return checkVictory(console, fight.creature);
+    // Slaying Mordimar wins the game; the turn plays the ending.
+    return fight.creature == MORDIMAR ? TurnOutcome::VICTORY : TurnOutcome::END_TURN;
 }
 
 // One exchange: the player's attack, the creature's, and the reckoning. Gives the outcome of

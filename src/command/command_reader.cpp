@@ -1,22 +1,13 @@
-// Reading a line: thirst first, then the whole-line commands, then verb and noun.
+// Interpreting a line: the whole-line commands first, then verb and noun.
 #include "command/command_reader.hpp"
 
-#include "actions/shop.hpp"
 #include "console/console.hpp"
-#include "flow/rules.hpp"
 #include "world/game_state.hpp"
-#include "world/saved_game.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {
 
 namespace {
-
-constexpr VerbId GO = 1;
-constexpr VerbId INVENTORY = 4;
-constexpr VerbId LOOK = 5;
-constexpr VerbId EXAMINE = 10;
-constexpr VerbId CLIMB = 12;
 
 struct WholeLine {
     std::string_view line;
@@ -26,14 +17,16 @@ struct WholeLine {
 
 // The lines that stand for a command as a whole, and only as a whole.
 constexpr WholeLine WHOLE_LINE_COMMANDS[] = {
-    {"go north", GO, NORTH},     {"n", GO, NORTH},    {"north", GO, NORTH},
-    {"go south", GO, SOUTH},     {"s", GO, SOUTH},    {"south", GO, SOUTH},
-    {"go east", GO, EAST},       {"e", GO, EAST},     {"east", GO, EAST},
-    {"go west", GO, WEST},       {"w", GO, WEST},     {"west", GO, WEST},
-    {"go up", GO, UP},           {"u", GO, UP},       {"up", GO, UP},
-    {"go down", GO, DOWN},       {"d", GO, DOWN},     {"down", GO, DOWN},
-    {"inventory", INVENTORY, 0}, {"i", INVENTORY, 0}, {"inv", INVENTORY, 0},
-    {"look", LOOK, 0},           {"l", LOOK, 0},
+    {"go north", VERB_GO, NORTH},     {"n", VERB_GO, NORTH},    {"north", VERB_GO, NORTH},
+    {"go south", VERB_GO, SOUTH},     {"s", VERB_GO, SOUTH},    {"south", VERB_GO, SOUTH},
+    {"go east", VERB_GO, EAST},       {"e", VERB_GO, EAST},     {"east", VERB_GO, EAST},
+    {"go west", VERB_GO, WEST},       {"w", VERB_GO, WEST},     {"west", VERB_GO, WEST},
+    {"go up", VERB_GO, UP},           {"u", VERB_GO, UP},       {"up", VERB_GO, UP},
+    {"go down", VERB_GO, DOWN},       {"d", VERB_GO, DOWN},     {"down", VERB_GO, DOWN},
+    {"inventory", VERB_INVENTORY, 0}, {"i", VERB_INVENTORY, 0}, {"inv", VERB_INVENTORY, 0},
+    {"look", VERB_LOOK, 0},           {"l", VERB_LOOK, 0},      {"help", VERB_HELP, 0},
+    {"hint", VERB_HELP, 0},           {"list", VERB_LIST, 0},   {"save", VERB_SAVE, 0},
+    {"save game", VERB_SAVE, 0},      {"quit", VERB_QUIT, 0},
 };
 
 bool isContainerKeyword(std::string_view word)
@@ -77,32 +70,8 @@ NounId findNoun(std::string_view word)
     return found;
 }
 
-void showHelp(Console& console)
+std::optional<Command> readCommand(std::string_view line, GameState& state, Console& console)
 {
-    console.printLine("This is a text adventure. You play by entering in one or two");
-    console.printLine("word commands (e.g. go north, get food, etc.). Valid commands");
-    console.printLine("include:");
-    console.endLine();
-    console.printLine("1. go 2. get 3. drop 4. inventory 5. look 6. wield 7. unwield");
-    console.printLine("8. wear 9. remove 10. examine 11. use 12. climb 13. read");
-    console.printLine("14. buy 15. sell 16. kill 17. put 18. eat 19. drink");
-    console.printLine("20. inventory 21. save game (or just 'save') 22. look");
-    console.printLine("23. quit 24. help");
-    console.endLine();
-}
-
-std::variant<Command, TurnOutcome> readCommand(GameState& state, Console& console)
-{
-    const std::string line = console.readLine();
-    if (checkThirst(state, console)) return TurnOutcome::PLAYER_DIED;
-
-    if (line == "help" || line == "hint") {
-        showHelp(console);
-        return TurnOutcome::END_TURN;
-    }
-    if (line == "list") return doList(state, console);
-    if (line == "save" || line == "save game") return saveGame(state, console);
-    if (line == "quit") return confirmQuit(console);
     for (const WholeLine& whole : WHOLE_LINE_COMMANDS)
         if (line == whole.line) return Command{whole.verb, whole.noun};
 
@@ -113,12 +82,12 @@ std::variant<Command, TurnOutcome> readCommand(GameState& state, Console& consol
     const VerbId verb = findVerb(words[1]);
     if (verb == 0) {
         console.printLine("What? Check your verb.");
-        return TurnOutcome::END_TURN;
+        return std::nullopt;
     }
     const NounId noun = findNoun(words[2]);
-    if (noun == 0 && verb != EXAMINE && verb != CLIMB) {
+    if (noun == 0 && verb != VERB_EXAMINE && verb != VERB_CLIMB) {
         console.printLine("Huh? Check your noun.");
-        return TurnOutcome::END_TURN;
+        return std::nullopt;
     }
     return Command{verb, noun};
 }

@@ -1,13 +1,12 @@
-// One typed line into a command for a handler, or a turn already finished.
+// One typed line into a command for a handler, or a refusal.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "world/ids.hpp"
-#include "world/turn_outcome.hpp"
 
 namespace vellumore {
 
@@ -15,7 +14,7 @@ class Console;
 struct GameState;
 
 struct Command {
-    VerbId verb = 0;
+    VerbId verb = 0;  // a verb or a whole-line command
     NounId noun = 0;  // 0 only for "examine" and "climb"
     bool operator==(const Command&) const = default;
 };
@@ -29,9 +28,9 @@ using LineWords = std::array<std::string, MAX_LINE_WORDS + 1>;
 LineWords splitLine(std::string_view line);
 VerbId findVerb(std::string_view word);
 NounId findNoun(std::string_view word);
-void showHelp(Console& console);
 
-// Reads one line and interprets it. Also sets state.containerWord for "put".
-std::variant<Command, TurnOutcome> readCommand(GameState& state, Console& console);
+// Interprets the line the player typed. A line it cannot use is refused with its sentence and
+// gives nothing. Also sets state.containerWord for "put".
+std::optional<Command> readCommand(std::string_view line, GameState& state, Console& console);
 
 }  // namespace vellumore

@@ -1,7 +1,8 @@
-// The verb table: from a VerbId to the handler of that verb.
+// The verb table: from a VerbId, or a whole-line command, to its handler.
 #pragma once
 
 #include "command/command_reader.hpp"
+#include "world/turn_outcome.hpp"
 
 namespace vellumore {
 

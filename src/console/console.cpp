@@ -1,4 +1,4 @@
-// Printing, the keyboard, the edited line, pauses, rolls and the fatal report.
+// Printing, the keyboard, the yes/no answer, the edited line, pauses, rolls and the fatal report.
 #include "console/console.hpp"
 
 #include <bit>
@@ -69,8 +69,7 @@ void Console::present() { host_.present(screen_); }
 
 void Console::gatherKeys()
 {
-    while (auto key = host_.takeKey())
-        typeAhead_.push_back(std::move(*key));
+    while (auto key = host_.takeKey()) typeAhead_.push_back(std::move(*key));
 }
 
 Key Console::takeTypeAhead()
@@ -97,6 +96,19 @@ Key Console::waitKey()
     }
 }
 
+bool Console::askYesNo()
+{
+    for (;;) {
+        const Key key = waitKey();
+        if (key == "y" || key == "n") {
+            printText(key);
+            endLine();
+            endLine();
+            return key == "y";
+        }
+    }
+}
+
 void Console::replaceTyped(std::string& typed, std::string_view with)
 {
     while (!typed.empty()) {
@@ -104,7 +116,9 @@ void Console::replaceTyped(std::string& typed, std::string_view with)
         screen_.eraseBack();
     }
     typed = with.substr(0, LINE_INPUT_MAX);
-    printText(typed);
+    // Echoed key by key, as if typed: the fit rule of printed texts would push a text that
+    // runs past column 80 onto a line of its own, away from the prompt.
+    for (const char& ch : typed) printText(std::string_view(&ch, 1));
 }
 
 std::string Console::editLine()

@@ -1,5 +1,5 @@
-// The game's only channel to the player and the clock: printing, keys, the edited line,
-// pauses, random rolls, number text and the fatal error report.
+// The game's only channel to the player and the clock: printing, keys, the yes/no answer, the
+// edited line, pauses, random rolls, number text and the fatal error report.
 #pragma once
 
 #include <deque>
@@ -44,6 +44,9 @@ public:
 
     Key pollKey();
     Key waitKey();
+    // Waits for exactly "y" or "n", ignoring every other key without a sign; echoes the answer,
+    // ends the line and leaves one blank line. True for "y".
+    bool askYesNo();
     std::string readLine();
     void pauseSeconds(int seconds);
     int rollRandom(int span);

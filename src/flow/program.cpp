@@ -1,14 +1,18 @@
 // The program's course: a new game, the title, the load question, turns, death and restart.
 #include "flow/program.hpp"
 
-#include <variant>
+#include <optional>
+#include <string>
 
 #include "command/command_reader.hpp"
 #include "command/dispatch.hpp"
 #include "console/console.hpp"
+#include "flow/azrael_delivery.hpp"
+#include "flow/ending.hpp"
+#include "flow/quit_question.hpp"
 #include "flow/room_presentation.hpp"
-#include "flow/rules.hpp"
 #include "flow/story.hpp"
+#include "flow/thirst.hpp"
 #include "world/game_state.hpp"
 #include "world/saved_game.hpp"
 #include "world/world.hpp"
@@ -47,20 +51,40 @@ bool askForSavedGame(Console& console)
 {
     console.clearScreen();
     console.printText("Are you playing a saved game (y/n)?");
-    return askYesNo(console);
+    return console.askYesNo();
 }
 
 TurnOutcome playTurn(GameState& state, Console& console)
 {
     deliverAzrael(state, console);
     ++state.thirst;
-    const auto read = readCommand(state, console);
-    const TurnOutcome outcome = std::holds_alternative<TurnOutcome>(read)
-                                    ? std::get<TurnOutcome>(read)
-                                    : dispatchCommand(std::get<Command>(read), state, console);
-    if (outcome != TurnOutcome::PRESENT_ROOM) return outcome;
-    presentRoom(state, console);
-    return TurnOutcome::END_TURN;
+    const std::string line = console.readLine();
+    // Thirst speaks before the line is looked at; on the fatal line it is not looked at at all.
+    if (checkThirst(state, console)) return TurnOutcome::PLAYER_DIED;
+    const std::optional<Command> command = readCommand(line, state, console);
+    if (!command) return TurnOutcome::END_TURN;
+    return finishTurn(dispatchCommand(*command, state, console), state, console);
+}
+
+TurnOutcome finishTurn(TurnOutcome outcome, GameState& state, Console& console)
+{
+    switch (outcome) {
+        case TurnOutcome::PRESENT_ROOM:
+            presentRoom(state, console);
+            return TurnOutcome::END_TURN;
+        case TurnOutcome::SAVE_GAME:
+            return saveGame(state, console);
+        case TurnOutcome::CONFIRM_QUIT:
+            return confirmQuit(console);
+        case TurnOutcome::VICTORY:
+            playEnding(console);
+            return TurnOutcome::END_PROGRAM;
+        case TurnOutcome::END_TURN:
+        case TurnOutcome::PLAYER_DIED:
+        case TurnOutcome::END_PROGRAM:
+            break;
+    }
+    return outcome;
 }
 
 void deathSequence(Console& console)

@@ -14,8 +14,12 @@ void runProgram(Console& console);
 void startNewGame(GameState& state, Console& console);
 void showTitleScreen(Console& console);
 bool askForSavedGame(Console& console);
-// One pass of the turn loop: housekeeping, one line, one handler, and its outcome.
+// One pass of the turn loop: housekeeping, one line, thirst, one handler, and its outcome.
+// Gives END_TURN, PLAYER_DIED or END_PROGRAM.
 TurnOutcome playTurn(GameState& state, Console& console);
+// Does what a handler's outcome asks of the turn: presents the room, saves, asks the quit
+// question or plays the ending; gives the outcome the turn then ends with.
+TurnOutcome finishTurn(TurnOutcome outcome, GameState& state, Console& console);
 void deathSequence(Console& console);
 
 }  // namespace vellumore

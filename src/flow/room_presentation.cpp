@@ -52,6 +52,4 @@ void listObjectsHere(const GameState& state, Console& console)
     }
 }
 
-TurnOutcome doLook(GameState&, Console&, NounId) { return TurnOutcome::PRESENT_ROOM; }
-
 }  // namespace vellumore

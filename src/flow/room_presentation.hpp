@@ -2,7 +2,6 @@
 #pragma once
 
 #include "world/ids.hpp"
-#include "world/turn_outcome.hpp"
 
 namespace vellumore {
 
@@ -15,6 +14,5 @@ void presentRoom(const GameState& state, Console& console);
 void describeRoom(const GameState& state, Console& console);
 void printExits(const GameState& state, Console& console);
 void listObjectsHere(const GameState& state, Console& console);
-TurnOutcome doLook(GameState& state, Console& console, NounId noun);
 
 }  // namespace vellumore

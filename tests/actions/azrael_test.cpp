@@ -5,7 +5,7 @@
 #include <string>
 
 #include "actions/carrying.hpp"
-#include "flow/rules.hpp"
+#include "flow/azrael_delivery.hpp"
 #include "support/game_harness.hpp"
 #include "world/world.hpp"
 

@@ -64,8 +64,8 @@ TEST(LootTest, OnlyTheSlainCreaturesThingsFall)
         rig.kill(row.creature);
         Lines expected{">"};
         expected.insert(expected.end(), row.loot.begin(), row.loot.end());
-        expected.push_back("You gained 0 gold pieces and " +
-                           std::to_string(row.creature) + " hit points.");
+        expected.push_back("You gained 0 gold pieces and " + std::to_string(row.creature) +
+                           " hit points.");
         EXPECT_EQ(lastLines(rig.transcript, expected.size()), expected) << nounWord(row.creature);
         EXPECT_EQ(rig.state.locationOf(HELMET), LOC_CARRIED_BY_BASE + GOBLIN);
     }
@@ -133,11 +133,24 @@ TEST(MordimarTest, TheLightningAtTwentySixKillsThePlayerEvenAfterTheStrikeDown)
         EXPECT_EQ(rig.kill(MORDIMAR), TurnOutcome::PLAYER_DIED);
         EXPECT_EQ(lastLines(rig.transcript, 7),
                   (Lines{"It missed you.", "A bolt of lightning streaks down from the heavens!",
-                         "You are fried to death!", "(pause 1)", "You died.", "",
-                         "(pause 1)"}));
+                         "You are fried to death!", "(pause 1)", "You died.", "", "(pause 1)"}));
         EXPECT_EQ(holds(rig.transcript, "Your BROADSWORD strikes mordimar down!"),
                   weapon == BROADSWORD);
         EXPECT_EQ(rig.state.locationOf(MORDIMAR), MORDIMARS_HALL);
+    }
+}
+
+TEST(VictoryTest, OnlySlayingMordimarWinsTheGame)
+{
+    for (NounId creature = FIRST_CREATURE; creature <= NOUN_COUNT; ++creature) {
+        FightRig rig;
+        rig.state.currentRoom = GOBLIN_BRIDGE;
+        rig.state.setLocation(creature, GOBLIN_BRIDGE);
+        rig.state.setLocation(SPELLBOOK, LOC_CARRIED);
+        rig.plan(50, {{32, NOTHING}});  // the fire-ball fells anyone, Mordimar too
+        const TurnOutcome won = creature == MORDIMAR ? TurnOutcome::VICTORY : TurnOutcome::END_TURN;
+        EXPECT_EQ(rig.kill(creature), won) << nounWord(creature);
+        EXPECT_EQ(rig.state.locationOf(creature), LOC_SLAIN) << nounWord(creature);
     }
 }
 

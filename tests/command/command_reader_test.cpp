@@ -12,7 +12,7 @@ using testing::Lines;
 
 struct ReadCase {
     const char* typed;
-    VerbId verb;  // 0: the line is refused or finished without a handler
+    VerbId verb;  // 0: the line is refused
     NounId noun;
     const char* refusal;  // the line printed when verb is 0
 };
@@ -25,15 +25,15 @@ TEST_P(ReadCommandTest, LineBecomesACommandOrARefusal)
     GameHarness h;
     h.host.typeLine(c.typed);
     const std::size_t mark = h.mark();
-    const auto read = readCommand(h.state, h.console);
+    const auto read = readCommand(h.console.readLine(), h.state, h.console);
     const Lines printed = h.linesSince(mark + 1);
     if (c.verb == 0) {
-        ASSERT_TRUE(std::holds_alternative<TurnOutcome>(read)) << c.typed;
+        ASSERT_FALSE(read.has_value()) << c.typed;
         EXPECT_EQ(printed, Lines{c.refusal}) << c.typed;
         return;
     }
-    ASSERT_TRUE(std::holds_alternative<Command>(read)) << c.typed;
-    EXPECT_EQ(std::get<Command>(read), (Command{c.verb, c.noun})) << c.typed;
+    ASSERT_TRUE(read.has_value()) << c.typed;
+    EXPECT_EQ(*read, (Command{c.verb, c.noun})) << c.typed;
     EXPECT_TRUE(printed.empty()) << c.typed;
 }
 
@@ -44,35 +44,42 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ReadCommandTest,
     ::testing::Values(
         // whole lines
-        ReadCase{"n", 1, 1, ""}, ReadCase{"north", 1, 1, ""}, ReadCase{"go north", 1, 1, ""},
-        ReadCase{"s", 1, 2, ""}, ReadCase{"e", 1, 3, ""}, ReadCase{"w", 1, 4, ""},
-        ReadCase{"u", 1, 5, ""}, ReadCase{"down", 1, 6, ""}, ReadCase{"go up", 1, 5, ""},
-        ReadCase{"i", 4, 0, ""}, ReadCase{"inv", 4, 0, ""}, ReadCase{"inventory", 4, 0, ""},
-        ReadCase{"look", 5, 0, ""}, ReadCase{"l", 5, 0, ""},
+        ReadCase{"n", VERB_GO, NORTH, ""}, ReadCase{"north", VERB_GO, NORTH, ""},
+        ReadCase{"go north", VERB_GO, NORTH, ""}, ReadCase{"s", VERB_GO, SOUTH, ""},
+        ReadCase{"e", VERB_GO, EAST, ""}, ReadCase{"w", VERB_GO, WEST, ""},
+        ReadCase{"u", VERB_GO, UP, ""}, ReadCase{"down", VERB_GO, DOWN, ""},
+        ReadCase{"go up", VERB_GO, UP, ""}, ReadCase{"i", VERB_INVENTORY, 0, ""},
+        ReadCase{"inv", VERB_INVENTORY, 0, ""}, ReadCase{"inventory", VERB_INVENTORY, 0, ""},
+        ReadCase{"look", VERB_LOOK, 0, ""}, ReadCase{"l", VERB_LOOK, 0, ""},
+        ReadCase{"help", VERB_HELP, 0, ""}, ReadCase{"hint", VERB_HELP, 0, ""},
+        ReadCase{"list", VERB_LIST, 0, ""}, ReadCase{"save", VERB_SAVE, 0, ""},
+        ReadCase{"save game", VERB_SAVE, 0, ""}, ReadCase{"quit", VERB_QUIT, 0, ""},
         // whole-line forms are only whole lines
         ReadCase{"look ", 0, 0, NOUN}, ReadCase{"inventory ", 0, 0, NOUN},
         ReadCase{"north ", 0, 0, VERB}, ReadCase{"go n", 0, 0, NOUN},
-        ReadCase{"go north ", 1, 1, ""}, ReadCase{"help me", 0, 0, VERB},
+        ReadCase{"go north ", VERB_GO, NORTH, ""}, ReadCase{"help me", 0, 0, VERB},
         ReadCase{"quit now", 0, 0, VERB}, ReadCase{"N", 0, 0, VERB},
         // case matters
         ReadCase{"LOOK", 0, 0, VERB}, ReadCase{"North", 0, 0, VERB},
         ReadCase{"Get food", 0, 0, VERB}, ReadCase{"get Food", 0, 0, NOUN},
         // empty and blank lines, spaces
         ReadCase{"", 0, 0, VERB}, ReadCase{"    ", 0, 0, VERB}, ReadCase{"get  food", 0, 0, NOUN},
-        ReadCase{"get food  ", 2, 13, ""}, ReadCase{" get food", 2, 13, ""},
+        ReadCase{"get food  ", VERB_GET, FOOD, ""}, ReadCase{" get food", VERB_GET, FOOD, ""},
         ReadCase{"get\tfood", 0, 0, VERB},
         // what readLine cuts
-        ReadCase{"get food, drop sword", 2, 13, ""}, ReadCase{"\"get food", 2, 13, ""},
-        ReadCase{"get food and drop sword", 2, 13, ""},
+        ReadCase{"get food, drop sword", VERB_GET, FOOD, ""},
+        ReadCase{"\"get food", VERB_GET, FOOD, ""},
+        ReadCase{"get food and drop sword", VERB_GET, FOOD, ""},
         // a known noun is enough, whatever the verb
-        ReadCase{"look north", 5, 1, ""}, ReadCase{"look lantern", 5, 8, ""},
-        ReadCase{"inventory food", 4, 13, ""}, ReadCase{"look around", 0, 0, NOUN},
-        ReadCase{"inventory all", 0, 0, NOUN}, ReadCase{"get north", 2, 1, ""},
-        ReadCase{"kill lantern", 16, 8, ""}, ReadCase{"go food", 1, 13, ""},
+        ReadCase{"look north", VERB_LOOK, NORTH, ""},
+        ReadCase{"look lantern", VERB_LOOK, LANTERN, ""},
+        ReadCase{"inventory food", VERB_INVENTORY, FOOD, ""}, ReadCase{"look around", 0, 0, NOUN},
+        ReadCase{"inventory all", 0, 0, NOUN}, ReadCase{"get north", VERB_GET, NORTH, ""},
+        ReadCase{"kill lantern", VERB_KILL, LANTERN, ""}, ReadCase{"go food", VERB_GO, FOOD, ""},
         // examine and climb pass without a noun
-        ReadCase{"examine", 10, 0, ""}, ReadCase{"examine flowers", 10, 0, ""},
-        ReadCase{"climb", 12, 0, ""}, ReadCase{"climb tree", 12, 0, ""},
-        ReadCase{"use", 0, 0, NOUN}, ReadCase{"put food in knapsack", 17, 13, ""}));
+        ReadCase{"examine", VERB_EXAMINE, 0, ""}, ReadCase{"examine flowers", VERB_EXAMINE, 0, ""},
+        ReadCase{"climb", VERB_CLIMB, 0, ""}, ReadCase{"climb tree", VERB_CLIMB, 0, ""},
+        ReadCase{"use", 0, 0, NOUN}, ReadCase{"put food in knapsack", VERB_PUT, FOOD, ""}));
 
 TEST(ReadCommandTest, TheKeywordFormSetsTheContainerWordForThisLineOnly)
 {
@@ -86,8 +93,7 @@ TEST(ReadCommandTest, TheKeywordFormSetsTheContainerWordForThisLineOnly)
           Case{"put food to x y", "x"}, Case{"put food in", ""}, Case{"put food into knapsack", ""},
           Case{"put food in Knapsack", "Knapsack"}, Case{"put food in knapsack", "knapsack"},
           Case{"put sword", ""}}) {
-        h.host.typeLine(c.typed);
-        readCommand(h.state, h.console);
+        readCommand(c.typed, h.state, h.console);
         EXPECT_EQ(h.state.containerWord, c.containerWord) << c.typed;
     }
 }
@@ -141,12 +147,12 @@ TEST(SplitLineTest, ALineOfMoreThanTwentyWordsKeepsItsFirstTwenty)
 
 TEST(LookupTest, VerbsAndNounsMatchExactly)
 {
-    EXPECT_EQ(findVerb("go"), 1);
-    EXPECT_EQ(findVerb("drink"), 19);
+    EXPECT_EQ(findVerb("go"), VERB_GO);
+    EXPECT_EQ(findVerb("drink"), VERB_DRINK);
     EXPECT_EQ(findVerb(""), 0);
     EXPECT_EQ(findVerb("Go"), 0);
-    EXPECT_EQ(findNoun("north"), 1);
-    EXPECT_EQ(findNoun("azrael"), 56);
+    EXPECT_EQ(findNoun("north"), NORTH);
+    EXPECT_EQ(findNoun("azrael"), AZRAEL);
     EXPECT_EQ(findNoun("azrael "), 0);
     EXPECT_EQ(findNoun(""), 0);
 }

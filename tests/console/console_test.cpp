@@ -132,6 +132,20 @@ TEST_F(ConsoleTest, UpAfterAPrefixRecallsTheLatestLineBeginningWithIt)
     EXPECT_EQ(typeAndRead(keys), "zz") << "no match leaves the line alone";
 }
 
+TEST_F(ConsoleTest, ARecalledLineIsEchoedAsItsKeysWouldBe)
+{
+    const std::string line(80, 'a');  // with the prompt, one more than a screen line holds
+    typeAndRead(keysOf(line));
+    const Key up = specialKey(scan::UP);
+    EXPECT_EQ(typeAndRead({up}), line);
+    EXPECT_EQ(row(3), ">" + std::string(79, 'a')) << "the text follows the prompt";
+    EXPECT_EQ(row(4), "a");
+    EXPECT_EQ(console.screen().log().line(1), ">" + line);
+    EXPECT_EQ(typeAndRead({up, "\x1b", "l", "o", "o", "k"}), "look");
+    EXPECT_EQ(row(5), ">look") << "after Escape the typing stands beside the prompt";
+    EXPECT_EQ(console.screen().log().line(2), ">look");
+}
+
 TEST_F(ConsoleTest, PollKeyGivesKeysInArrivalOrderAndNeverWaits)
 {
     EXPECT_EQ(console.pollKey(), "");

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "flow/ending.hpp"
 #include "flow/program.hpp"
-#include "flow/rules.hpp"
 #include "support/game_harness.hpp"
 #include "world/world.hpp"
 
@@ -194,17 +194,13 @@ TEST_F(ProgramTest, QuitConfirmedEndsTheWholeProgram)
     EXPECT_TRUE(testing::runWholeProgram(console).ended);
 }
 
-TEST(VictoryTest, OnlyMordimarEndsTheGame)
+TEST(VictoryTest, TheVictoryPlaysTheEndingAndEndsTheProgram)
 {
     GameHarness h;
-    for (NounId creature = FIRST_CREATURE; creature <= NOUN_COUNT; ++creature)
-        if (creature != MORDIMAR) {
-            EXPECT_EQ(checkVictory(h.console, creature), TurnOutcome::END_TURN);
-        }
     const std::size_t mark = h.mark();
     h.host.keyAt(h.host.now() + 10000, " ");
     const double before = h.host.now();
-    EXPECT_EQ(checkVictory(h.console, MORDIMAR), TurnOutcome::END_PROGRAM);
+    EXPECT_EQ(finishTurn(TurnOutcome::VICTORY, h.state, h.console), TurnOutcome::END_PROGRAM);
     const Lines lines = h.linesSince(mark);
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[0], "");

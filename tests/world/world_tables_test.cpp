@@ -113,9 +113,9 @@ TEST(WorldTablesTest, ClassesAndPricesFollowTheNumbering)
     EXPECT_EQ(state.locationOf(7), LOC_SHOP);
     EXPECT_EQ(state.locationOf(30), LOC_SHOP);
     EXPECT_EQ(nounPrice(19), 5000);
-    EXPECT_EQ(verbWord(1), "go");
-    EXPECT_EQ(verbWord(17), "put");
-    EXPECT_EQ(verbWord(19), "drink");
+    EXPECT_EQ(verbWord(VERB_GO), "go");
+    EXPECT_EQ(verbWord(VERB_PUT), "put");
+    EXPECT_EQ(verbWord(VERB_DRINK), "drink");
 }
 
 TEST(WorldTablesTest, LookupsOutsideTheTablesAreEmpty)

@@ -1,0 +1,15 @@
+// The cat's delivery to Handy: carried into his house, azrael buys four tools.
+#pragma once
+
+#include "world/ids.hpp"
+
+namespace vellumore {
+
+class Console;
+struct GameState;
+
+inline constexpr RoomId HANDY_ROOM = 80;
+
+void deliverAzrael(GameState& state, Console& console);
+
+}  // namespace vellumore
