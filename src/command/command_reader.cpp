@@ -5,7 +5,7 @@
 #include "console/console.hpp"
 #include "flow/rules.hpp"
 #include "world/game_state.hpp"
-#include "world/saved_game.hpp"
+#include "flow/save_screens.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {

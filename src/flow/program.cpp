@@ -10,7 +10,7 @@
 #include "flow/rules.hpp"
 #include "flow/story.hpp"
 #include "world/game_state.hpp"
-#include "world/saved_game.hpp"
+#include "flow/save_screens.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "console/console.hpp"
+#include "console/number_text.hpp"
 
 namespace vellumore {
 

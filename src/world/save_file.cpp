@@ -1,5 +1,5 @@
-// The one saved game, "game.sav" in the current directory: 58 numbers as text.
-#include "world/saved_game.hpp"
+// The save file on the disk: written beside and renamed over, read back whole.
+#include "world/save_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,10 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "console/console.hpp"
-#include "world/game_state.hpp"
 #include "world/save_reader.hpp"
-#include "world/save_record.hpp"
 
 namespace vellumore {
 
@@ -152,39 +149,16 @@ private:
 };
 
 // Opens "game.sav" for reading: a plain file, nothing that could block or never end.
-int openForReading(Console& console)
+std::variant<int, FileError> openForReading()
 {
     const int fd = ::open(SAVE_PATH.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const FileError error = failure(errno, LOAD_OPEN);
-        console.fatalRuntimeError(error.errorNumber, error.position);
-    }
+    if (fd < 0) return failure(errno, LOAD_OPEN);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        console.fatalRuntimeError(ERROR_PERMISSION_DENIED, LOAD_NOT_A_FILE);
+        return FileError{ERROR_PERMISSION_DENIED, LOAD_NOT_A_FILE};
     }
     return fd;
-}
-
-SaveRecord readSaveFile(Console& console)
-{
-    const FileDescriptor file(openForReading(console));
-    FileSource source(file.get());
-    const std::optional<SaveRecord> record = readRecord(source);
-    if (source.error() != 0) console.fatalRuntimeError(ERROR_PERMISSION_DENIED, LOAD_READ);
-    if (!record) console.fatalRuntimeError(ERROR_INPUT_PAST_END, LOAD_TOO_FEW);
-    return *record;
-}
-
-// The report of a failed save on the line after "Saving...", then the game's colours again.
-void reportFailedSave(Console& console, const FileError& error)
-{
-    const int fg = console.screen().fg();
-    const int bg = console.screen().bg();
-    console.printErrorReport(error.errorNumber, error.position);
-    console.setColors(fg, bg);
-    console.endLine();
 }
 
 }  // namespace
@@ -204,35 +178,18 @@ std::optional<FileError> replaceSaveFile(std::string_view text, WriteCall write)
     return error;
 }
 
-TurnOutcome saveGame(const GameState& state, Console& console)
+std::variant<SaveRecord, FileError> readSaveFile()
 {
-    return saveGame(state, console, ::write);
-}
-
-TurnOutcome saveGame(const GameState& state, Console& console, WriteCall write)
-{
-    console.printText("Saving...");
-    console.pauseSeconds(1);
-    if (const auto error = replaceSaveFile(saveRecordText(state), write)) {
-        reportFailedSave(console, *error);
-        return TurnOutcome::END_TURN;
-    }
-    console.printLine("Done.");
-    console.pauseSeconds(1);
-    return TurnOutcome::END_TURN;
-}
-
-void loadGame(GameState& state, Console& console)
-{
-    console.endLine();
-    console.printText("Loading...");
-    console.pauseSeconds(1);
-    const SaveRecord record = readSaveFile(console);
-    if (!isRecordTheGameCouldWrite(record))
-        console.fatalRuntimeError(ERROR_NOT_A_SAVED_GAME, LOAD_NOT_A_SAVED_GAME);
-    applyRecord(record, state);
-    console.printLine("Done.");
-    console.pauseSeconds(1);
+    const std::variant<int, FileError> opened = openForReading();
+    if (const FileError* error = std::get_if<FileError>(&opened)) return *error;
+    const FileDescriptor file(std::get<int>(opened));
+    FileSource source(file.get());
+    const std::optional<SaveRecord> record = readRecord(source);
+    if (source.error() != 0) return FileError{ERROR_PERMISSION_DENIED, LOAD_READ};
+    if (!record) return FileError{ERROR_INPUT_PAST_END, LOAD_TOO_FEW};
+    if (!isRecordTheGameCouldWrite(*record))
+        return FileError{ERROR_NOT_A_SAVED_GAME, LOAD_NOT_A_SAVED_GAME};
+    return *record;
 }
 
 }  // namespace vellumore
