@@ -28,6 +28,8 @@ enum Position : int {
     LOAD_READ = 1213,
     LOAD_TOO_FEW = 1214,
     LOAD_NOT_A_SAVED_GAME = 1215,
+    LOAD_TOO_LARGE = 1216,
+    LOAD_NUMBER_TOO_LONG = 1217,
 };
 
 // The only path ever opened, besides the new file written beside it.
@@ -109,44 +111,25 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
-// The bytes of the open save file, read a block at a time.
-class FileSource final : public ByteSource {
-public:
-    explicit FileSource(int fd) : fd_(fd) {}
-    int peek() override
-    {
-        if (at_ == size_ && !refill()) return END;
-        return static_cast<unsigned char>(buffer_[at_]);
+// The whole file, or why not: never more than a block past the bound is read, however much
+// the file says it holds (files under /proc say 0 and never end). Whole blocks are asked
+// for, as some of those files insist.
+std::variant<std::string, FileError> readBounded(int fd)
+{
+    constexpr std::size_t BLOCK = 4096;
+    std::string bytes(SAVE_FILE_LARGEST + BLOCK, '\0');
+    std::size_t size = 0;
+    while (size <= SAVE_FILE_LARGEST) {
+        const ssize_t got = ::read(fd, bytes.data() + size, BLOCK);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return FileError{ERROR_PERMISSION_DENIED, LOAD_READ};
+        if (got == 0) break;
+        size += static_cast<std::size_t>(got);
     }
-    void next() override
-    {
-        if (at_ < size_) ++at_;
-    }
-    int error() const { return error_; }
-
-private:
-    bool refill()
-    {
-        at_ = 0;
-        size_ = 0;
-        while (!ended_) {
-            const ssize_t got = ::read(fd_, buffer_, sizeof buffer_);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) error_ = errno;
-            ended_ = got <= 0;
-            if (got > 0) size_ = static_cast<std::size_t>(got);
-            return got > 0;
-        }
-        return false;
-    }
-
-    int fd_;
-    char buffer_[4096];
-    std::size_t at_ = 0;
-    std::size_t size_ = 0;
-    int error_ = 0;
-    bool ended_ = false;  // the end of the file, or a read that failed
-};
+    if (size > SAVE_FILE_LARGEST) return FileError{ERROR_NOT_A_SAVED_GAME, LOAD_TOO_LARGE};
+    bytes.resize(size);
+    return bytes;
+}
 
 // Opens "game.sav" for reading: a plain file, nothing that could block or never end.
 std::variant<int, FileError> openForReading()
@@ -157,6 +140,10 @@ std::variant<int, FileError> openForReading()
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return FileError{ERROR_PERMISSION_DENIED, LOAD_NOT_A_FILE};
+    }
+    if (info.st_size > static_cast<off_t>(SAVE_FILE_LARGEST)) {
+        ::close(fd);
+        return FileError{ERROR_NOT_A_SAVED_GAME, LOAD_TOO_LARGE};
     }
     return fd;
 }
@@ -183,9 +170,13 @@ std::variant<SaveRecord, FileError> readSaveFile()
     const std::variant<int, FileError> opened = openForReading();
     if (const FileError* error = std::get_if<FileError>(&opened)) return *error;
     const FileDescriptor file(std::get<int>(opened));
-    FileSource source(file.get());
-    const std::optional<SaveRecord> record = readRecord(source);
-    if (source.error() != 0) return FileError{ERROR_PERMISSION_DENIED, LOAD_READ};
+    const std::variant<std::string, FileError> bytes = readBounded(file.get());
+    if (const FileError* error = std::get_if<FileError>(&bytes)) return *error;
+    TextSource source(std::get<std::string>(bytes));
+    std::size_t longestNumber = 0;
+    const std::optional<SaveRecord> record = readRecord(source, &longestNumber);
+    if (longestNumber > NUMBER_TEXT_LONGEST)
+        return FileError{ERROR_NOT_A_SAVED_GAME, LOAD_NUMBER_TOO_LONG};
     if (!record) return FileError{ERROR_INPUT_PAST_END, LOAD_TOO_FEW};
     if (!isRecordTheGameCouldWrite(*record))
         return FileError{ERROR_NOT_A_SAVED_GAME, LOAD_NOT_A_SAVED_GAME};

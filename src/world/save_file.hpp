@@ -23,6 +23,9 @@ inline constexpr int ERROR_INPUT_PAST_END = 62;
 inline constexpr int ERROR_PERMISSION_DENIED = 70;
 inline constexpr int ERROR_NOT_A_SAVED_GAME = 64;
 
+// A file the game writes is under 1 KB; anything beyond this is refused unread.
+inline constexpr std::size_t SAVE_FILE_LARGEST = 64 * 1024;
+
 struct FileError {
     int errorNumber;
     int position;  // which step failed, as the report shows it after "pgm-ctr:"
@@ -36,7 +39,8 @@ using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
 std::optional<FileError> replaceSaveFile(std::string_view text, WriteCall write);
 
 // The record in "game.sav", or why there is none: no file, no plain file, too few numbers,
-// or numbers the game could never have written.
+// or a file the game could never have written (too large, a number text too long, values
+// out of their range).
 std::variant<SaveRecord, FileError> readSaveFile();
 
 }  // namespace vellumore
