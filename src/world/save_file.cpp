@@ -1,10 +1,12 @@
 // The save file on the disk: written beside and renamed over, read back whole.
 #include "world/save_file.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -104,6 +106,41 @@ std::optional<FileError> checkMayReplace()
     return failure(errno, SAVE_REFUSED);
 }
 
+// The new file is the save's name, this mark and six characters of mkstemp's: a name a later
+// save recognises, should the game be killed before the rename.
+constexpr std::string_view NEW_FILE_MARK = ".new-";
+constexpr std::size_t NEW_FILE_RANDOM = 6;
+
+bool isLeftoverOf(std::string_view name, std::string_view saveName)
+{
+    if (!name.starts_with(saveName)) return false;
+    name.remove_prefix(saveName.size());
+    if (!name.starts_with(NEW_FILE_MARK)) return false;
+    name.remove_prefix(NEW_FILE_MARK.size());
+    return name.size() == NEW_FILE_RANDOM && std::all_of(name.begin(), name.end(), [](char ch) {
+               return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') ||
+                      (ch >= 'A' && ch <= 'Z');
+           });
+}
+
+// The new files of saves that never reached their rename, in the folder of the save: plain
+// files of the game's own pattern only. A link of that name is left alone, and unlinkat never
+// follows one anyway.
+void removeLeftovers(const std::string& folder, std::string_view saveName)
+{
+    DIR* entries = ::opendir(folder.c_str());
+    if (entries == nullptr) return;
+    const int folderFd = ::dirfd(entries);
+    while (const dirent* entry = ::readdir(entries)) {
+        if (!isLeftoverOf(entry->d_name, saveName)) continue;
+        struct stat info {};
+        if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode))
+            ::unlinkat(folderFd, entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
+
 mode_t newFileMode()
 {
     const mode_t mask = ::umask(0);
@@ -153,7 +190,8 @@ std::variant<int, FileError> openForReading()
 std::optional<FileError> replaceSaveFile(std::string_view text, WriteCall write)
 {
     if (auto refused = checkMayReplace()) return refused;
-    std::string newPath = SAVE_PATH + ".XXXXXX";
+    removeLeftovers(".", SAVE_FILE_NAME);
+    std::string newPath = SAVE_PATH + std::string(NEW_FILE_MARK) + "XXXXXX";
     const int fd = ::mkstemp(newPath.data());
     if (fd < 0) return failure(errno, SAVE_CREATE);
     // mkstemp makes the file private; a save is as readable as any file the player creates.

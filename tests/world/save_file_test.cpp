@@ -99,5 +99,35 @@ INSTANTIATE_TEST_SUITE_P(
                                      ERROR_NOT_A_SAVED_GAME}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// A save through the real write call; true when it succeeded.
+bool save(std::string_view text)
+{
+    const std::optional<FileError> error = replaceSaveFile(text, ::write);
+    EXPECT_FALSE(error.has_value()) << "error " << error->errorNumber << " at " << error->position;
+    return !error;
+}
+
+TEST_F(SaveFileTest, TheNextSaveRemovesTheNewFilesOfSavesThatWereKilled)
+{
+    writeFileBytes("game.sav", "old");
+    for (const char* leftover : {"game.sav.new-AbC123", "game.sav.new-000000"})
+        writeFileBytes(leftover, " 1 \r\n");
+    // Not the game's own: the player's files, other patterns, anything that is no plain file.
+    writeFileBytes("game.sav.backup", "mine");
+    writeFileBytes("game.sav.new-1234567", "mine");
+    writeFileBytes("other.sav.new-AbC123", "mine");
+    writeFileBytes("target", "mine");
+    std::filesystem::create_symlink("target", "game.sav.new-link00");
+    std::filesystem::create_directory("game.sav.new-dir000");
+
+    ASSERT_TRUE(save("new"));
+    EXPECT_EQ(testing::directoryNames("."),
+              (std::vector<std::string>{"game.sav", "game.sav.backup", "game.sav.new-1234567",
+                                        "game.sav.new-dir000", "game.sav.new-link00",
+                                        "other.sav.new-AbC123", "target"}));
+    EXPECT_EQ(fileBytes("target"), "mine");
+    EXPECT_EQ(fileBytes("game.sav"), "new");
+}
+
 }  // namespace
 }  // namespace vellumore
