@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/host.hpp"
+#include "console/number_text.hpp"
 #include "console/screen.hpp"
 
 namespace vellumore {
@@ -23,9 +24,6 @@ struct FatalError {
 };
 // Thrown when the break key was pressed or the input ended: the program ends quietly.
 struct ProgramBreak {};
-
-std::string formatNumber(float value);
-float parseNumber(std::string_view text);
 
 class Console {
 public:

@@ -1,11 +1,12 @@
 // The text form of the game's numbers, both ways: what the screen and the save file show.
+#include "console/number_text.hpp"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string>
-
-#include "console/console.hpp"
 
 namespace vellumore {
 

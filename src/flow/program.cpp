@@ -14,7 +14,7 @@
 #include "flow/story.hpp"
 #include "flow/thirst.hpp"
 #include "world/game_state.hpp"
-#include "world/saved_game.hpp"
+#include "flow/save_screens.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {

@@ -1,9 +1,10 @@
 // The reader of the saved game's numbers: blanks, commas and line ends part them; lines do not.
 #include "world/save_reader.hpp"
 
+#include <algorithm>
 #include <string>
 
-#include "console/console.hpp"
+#include "console/number_text.hpp"
 
 namespace vellumore {
 
@@ -65,26 +66,31 @@ void TextSource::next()
     if (at_ < text_.size()) ++at_;
 }
 
-std::optional<float> readNumber(ByteSource& in)
+std::optional<float> readNumber(ByteSource& in, std::size_t* textLength)
 {
     while (in.peek() == BLANK) in.next();
     if (in.peek() == ByteSource::END || in.peek() == END_OF_FILE_MARK) return std::nullopt;
     std::string text;
+    std::size_t length = 0;
     for (int ch = in.peek(); !endsNumber(ch); ch = in.peek()) {
         in.next();
+        ++length;
         if (ch == TAB || ch == LINE_FEED) continue;
         if (text.size() < NUMBER_TEXT_MAX) text.push_back(static_cast<char>(ch));
     }
     takeSeparator(in);
+    if (textLength != nullptr) *textLength = length;
     return parseNumber(text);
 }
 
-std::optional<SaveRecord> readRecord(ByteSource& in)
+std::optional<SaveRecord> readRecord(ByteSource& in, std::size_t* longestText)
 {
     SaveRecord record{};
     for (float& value : record) {
-        const std::optional<float> number = readNumber(in);
+        std::size_t length = 0;
+        const std::optional<float> number = readNumber(in, &length);
         if (!number) return std::nullopt;
+        if (longestText != nullptr) *longestText = std::max(*longestText, length);
         value = *number;
     }
     return record;

@@ -31,10 +31,15 @@ private:
 
 inline constexpr int END_OF_FILE_MARK = 26;
 inline constexpr std::size_t NUMBER_TEXT_MAX = 255;
+// The longest number text the game writes: a sign, seven digits, the point and an exponent
+// of two digits with its sign, as in "-1.234568E-45".
+inline constexpr std::size_t NUMBER_TEXT_LONGEST = 13;
 
 // The next number, or nothing when no data is left or the end-of-file mark comes first.
-std::optional<float> readNumber(ByteSource& in);
+// When asked, the length of its text: every character it took, also past the 255 kept.
+std::optional<float> readNumber(ByteSource& in, std::size_t* textLength = nullptr);
 // The 58 numbers of a record; nothing when fewer are there. What follows them is not read.
-std::optional<SaveRecord> readRecord(ByteSource& in);
+// When asked, the length of the longest number text read on the way.
+std::optional<SaveRecord> readRecord(ByteSource& in, std::size_t* longestText = nullptr);
 
 }  // namespace vellumore

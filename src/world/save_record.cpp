@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "console/console.hpp"
+#include "console/number_text.hpp"
 #include "world/game_state.hpp"
 
 namespace vellumore {

@@ -11,7 +11,7 @@
 #include "support/game_harness.hpp"
 #include "support/scratch_directory.hpp"
 #include "world/save_record.hpp"
-#include "world/saved_game.hpp"
+#include "world/save_file.hpp"
 
 namespace vellumore {
 namespace {

@@ -1,4 +1,5 @@
-// The one saved game, "game.sav" in the current directory: 58 numbers as text.
+// The file system side of the one saved game, "game.sav" in the current directory: the text
+// written safely, the record read back, and every failure as an error value.
 #pragma once
 
 #include <sys/types.h>
@@ -6,13 +7,11 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <variant>
 
-#include "world/turn_outcome.hpp"
+#include "world/save_record.hpp"
 
 namespace vellumore {
-
-class Console;
-struct GameState;
 
 inline constexpr std::string_view SAVE_FILE_NAME = "game.sav";
 
@@ -23,6 +22,9 @@ inline constexpr int ERROR_DISK_FULL = 61;
 inline constexpr int ERROR_INPUT_PAST_END = 62;
 inline constexpr int ERROR_PERMISSION_DENIED = 70;
 inline constexpr int ERROR_NOT_A_SAVED_GAME = 64;
+
+// A file the game writes is under 1 KB; anything beyond this is refused unread.
+inline constexpr std::size_t SAVE_FILE_LARGEST = 64 * 1024;
 
 struct FileError {
     int errorNumber;
@@ -36,10 +38,9 @@ using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
 // new file beside it, which is flushed to the disk and only then renamed over the old one.
 std::optional<FileError> replaceSaveFile(std::string_view text, WriteCall write);
 
-// "save": a failure is reported on its line and play goes on, so the player can save again.
-TurnOutcome saveGame(const GameState& state, Console& console);
-TurnOutcome saveGame(const GameState& state, Console& console, WriteCall write);
-// After the load question: every failure is fatal (53, 62, 64, 70).
-void loadGame(GameState& state, Console& console);
+// The record in "game.sav", or why there is none: no file, no plain file, too few numbers,
+// or a file the game could never have written (too large, a number text too long, values
+// out of their range).
+std::variant<SaveRecord, FileError> readSaveFile();
 
 }  // namespace vellumore

@@ -1,5 +1,5 @@
 // Saving and loading through the file: the screen lines, the file's bytes, every error.
-#include "world/saved_game.hpp"
+#include "flow/save_screens.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,18 +1,17 @@
-// The one saved game, "game.sav" in the current directory: 58 numbers as text.
-#include "world/saved_game.hpp"
+// The save file on the disk: written beside and renamed over, read back whole.
+#include "world/save_file.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
 
-#include "console/console.hpp"
-#include "world/game_state.hpp"
 #include "world/save_reader.hpp"
-#include "world/save_record.hpp"
 
 namespace vellumore {
 
@@ -31,6 +30,8 @@ enum Position : int {
     LOAD_READ = 1213,
     LOAD_TOO_FEW = 1214,
     LOAD_NOT_A_SAVED_GAME = 1215,
+    LOAD_TOO_LARGE = 1216,
+    LOAD_NUMBER_TOO_LONG = 1217,
 };
 
 // The only path ever opened, besides the new file written beside it.
@@ -105,6 +106,41 @@ std::optional<FileError> checkMayReplace()
     return failure(errno, SAVE_REFUSED);
 }
 
+// The new file is the save's name, this mark and six characters of mkstemp's: a name a later
+// save recognises, should the game be killed before the rename.
+constexpr std::string_view NEW_FILE_MARK = ".new-";
+constexpr std::size_t NEW_FILE_RANDOM = 6;
+
+bool isLeftoverOf(std::string_view name, std::string_view saveName)
+{
+    if (!name.starts_with(saveName)) return false;
+    name.remove_prefix(saveName.size());
+    if (!name.starts_with(NEW_FILE_MARK)) return false;
+    name.remove_prefix(NEW_FILE_MARK.size());
+    return name.size() == NEW_FILE_RANDOM && std::all_of(name.begin(), name.end(), [](char ch) {
+               return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') ||
+                      (ch >= 'A' && ch <= 'Z');
+           });
+}
+
+// The new files of saves that never reached their rename, in the folder of the save: plain
+// files of the game's own pattern only. A link of that name is left alone, and unlinkat never
+// follows one anyway.
+void removeLeftovers(const std::string& folder, std::string_view saveName)
+{
+    DIR* entries = ::opendir(folder.c_str());
+    if (entries == nullptr) return;
+    const int folderFd = ::dirfd(entries);
+    while (const dirent* entry = ::readdir(entries)) {
+        if (!isLeftoverOf(entry->d_name, saveName)) continue;
+        struct stat info {};
+        if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode))
+            ::unlinkat(folderFd, entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
+
 mode_t newFileMode()
 {
     const mode_t mask = ::umask(0);
@@ -112,79 +148,41 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
-// The bytes of the open save file, read a block at a time.
-class FileSource final : public ByteSource {
-public:
-    explicit FileSource(int fd) : fd_(fd) {}
-    int peek() override
-    {
-        if (at_ == size_ && !refill()) return END;
-        return static_cast<unsigned char>(buffer_[at_]);
+// The whole file, or why not: never more than a block past the bound is read, however much
+// the file says it holds (files under /proc say 0 and never end). Whole blocks are asked
+// for, as some of those files insist.
+std::variant<std::string, FileError> readBounded(int fd)
+{
+    constexpr std::size_t BLOCK = 4096;
+    std::string bytes(SAVE_FILE_LARGEST + BLOCK, '\0');
+    std::size_t size = 0;
+    while (size <= SAVE_FILE_LARGEST) {
+        const ssize_t got = ::read(fd, bytes.data() + size, BLOCK);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return FileError{ERROR_PERMISSION_DENIED, LOAD_READ};
+        if (got == 0) break;
+        size += static_cast<std::size_t>(got);
     }
-    void next() override
-    {
-        if (at_ < size_) ++at_;
-    }
-    int error() const { return error_; }
-
-private:
-    bool refill()
-    {
-        at_ = 0;
-        size_ = 0;
-        while (!ended_) {
-            const ssize_t got = ::read(fd_, buffer_, sizeof buffer_);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) error_ = errno;
-            ended_ = got <= 0;
-            if (got > 0) size_ = static_cast<std::size_t>(got);
-            return got > 0;
-        }
-        return false;
-    }
-
-    int fd_;
-    char buffer_[4096];
-    std::size_t at_ = 0;
-    std::size_t size_ = 0;
-    int error_ = 0;
-    bool ended_ = false;  // the end of the file, or a read that failed
-};
+    if (size > SAVE_FILE_LARGEST) return FileError{ERROR_NOT_A_SAVED_GAME, LOAD_TOO_LARGE};
+    bytes.resize(size);
+    return bytes;
+}
 
 // Opens "game.sav" for reading: a plain file, nothing that could block or never end.
-int openForReading(Console& console)
+std::variant<int, FileError> openForReading()
 {
     const int fd = ::open(SAVE_PATH.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const FileError error = failure(errno, LOAD_OPEN);
-        console.fatalRuntimeError(error.errorNumber, error.position);
-    }
+    if (fd < 0) return failure(errno, LOAD_OPEN);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        console.fatalRuntimeError(ERROR_PERMISSION_DENIED, LOAD_NOT_A_FILE);
+        return FileError{ERROR_PERMISSION_DENIED, LOAD_NOT_A_FILE};
+    }
+    if (info.st_size > static_cast<off_t>(SAVE_FILE_LARGEST)) {
+        ::close(fd);
+        return FileError{ERROR_NOT_A_SAVED_GAME, LOAD_TOO_LARGE};
     }
     return fd;
-}
-
-SaveRecord readSaveFile(Console& console)
-{
-    const FileDescriptor file(openForReading(console));
-    FileSource source(file.get());
-    const std::optional<SaveRecord> record = readRecord(source);
-    if (source.error() != 0) console.fatalRuntimeError(ERROR_PERMISSION_DENIED, LOAD_READ);
-    if (!record) console.fatalRuntimeError(ERROR_INPUT_PAST_END, LOAD_TOO_FEW);
-    return *record;
-}
-
-// The report of a failed save on the line after "Saving...", then the game's colours again.
-void reportFailedSave(Console& console, const FileError& error)
-{
-    const int fg = console.screen().fg();
-    const int bg = console.screen().bg();
-    console.printErrorReport(error.errorNumber, error.position);
-    console.setColors(fg, bg);
-    console.endLine();
 }
 
 }  // namespace
@@ -192,7 +190,8 @@ void reportFailedSave(Console& console, const FileError& error)
 std::optional<FileError> replaceSaveFile(std::string_view text, WriteCall write)
 {
     if (auto refused = checkMayReplace()) return refused;
-    std::string newPath = SAVE_PATH + ".XXXXXX";
+    removeLeftovers(".", SAVE_FILE_NAME);
+    std::string newPath = SAVE_PATH + std::string(NEW_FILE_MARK) + "XXXXXX";
     const int fd = ::mkstemp(newPath.data());
     if (fd < 0) return failure(errno, SAVE_CREATE);
     // mkstemp makes the file private; a save is as readable as any file the player creates.
@@ -204,35 +203,22 @@ std::optional<FileError> replaceSaveFile(std::string_view text, WriteCall write)
     return error;
 }
 
-TurnOutcome saveGame(const GameState& state, Console& console)
+std::variant<SaveRecord, FileError> readSaveFile()
 {
-    return saveGame(state, console, ::write);
-}
-
-TurnOutcome saveGame(const GameState& state, Console& console, WriteCall write)
-{
-    console.printText("Saving...");
-    console.pauseSeconds(1);
-    if (const auto error = replaceSaveFile(saveRecordText(state), write)) {
-        reportFailedSave(console, *error);
-        return TurnOutcome::END_TURN;
-    }
-    console.printLine("Done.");
-    console.pauseSeconds(1);
-    return TurnOutcome::END_TURN;
-}
-
-void loadGame(GameState& state, Console& console)
-{
-    console.endLine();
-    console.printText("Loading...");
-    console.pauseSeconds(1);
-    const SaveRecord record = readSaveFile(console);
-    if (!isRecordTheGameCouldWrite(record))
-        console.fatalRuntimeError(ERROR_NOT_A_SAVED_GAME, LOAD_NOT_A_SAVED_GAME);
-    applyRecord(record, state);
-    console.printLine("Done.");
-    console.pauseSeconds(1);
+    const std::variant<int, FileError> opened = openForReading();
+    if (const FileError* error = std::get_if<FileError>(&opened)) return *error;
+    const FileDescriptor file(std::get<int>(opened));
+    const std::variant<std::string, FileError> bytes = readBounded(file.get());
+    if (const FileError* error = std::get_if<FileError>(&bytes)) return *error;
+    TextSource source(std::get<std::string>(bytes));
+    std::size_t longestNumber = 0;
+    const std::optional<SaveRecord> record = readRecord(source, &longestNumber);
+    if (longestNumber > NUMBER_TEXT_LONGEST)
+        return FileError{ERROR_NOT_A_SAVED_GAME, LOAD_NUMBER_TOO_LONG};
+    if (!record) return FileError{ERROR_INPUT_PAST_END, LOAD_TOO_FEW};
+    if (!isRecordTheGameCouldWrite(*record))
+        return FileError{ERROR_NOT_A_SAVED_GAME, LOAD_NOT_A_SAVED_GAME};
+    return *record;
 }
 
 }  // namespace vellumore

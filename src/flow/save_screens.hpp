@@ -1,0 +1,19 @@
+// Saving and loading as the player sees them: "Saving...", "Loading...", the pauses and the
+// reports of what went wrong.
+#pragma once
+
+#include "world/save_file.hpp"
+#include "world/turn_outcome.hpp"
+
+namespace vellumore {
+
+class Console;
+struct GameState;
+
+// "save": a failure is reported on its line and play goes on, so the player can save again.
+TurnOutcome saveGame(const GameState& state, Console& console);
+TurnOutcome saveGame(const GameState& state, Console& console, WriteCall write);
+// After the load question: every failure is fatal (53, 62, 64, 70).
+void loadGame(GameState& state, Console& console);
+
+}  // namespace vellumore

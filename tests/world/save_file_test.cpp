@@ -1,0 +1,133 @@
+// The save file on the disk: what is refused unread, and how a save treats the player's file.
+#include "world/save_file.hpp"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/game_harness.hpp"
+#include "support/scratch_directory.hpp"
+#include "world/save_record.hpp"
+
+namespace vellumore {
+namespace {
+
+using testing::fileBytes;
+using testing::writeFileBytes;
+
+// The text of a new game, as the game writes it.
+std::string newGameText()
+{
+    testing::GameHarness h;
+    return saveRecordText(h.state);
+}
+
+// The error number of a load, or 0 when it gave a record.
+int loadError()
+{
+    const auto read = readSaveFile();
+    if (const FileError* error = std::get_if<FileError>(&read)) return error->errorNumber;
+    return 0;
+}
+
+class SaveFileTest : public ::testing::Test {
+protected:
+    testing::ScratchDirectory directory;
+};
+
+TEST_F(SaveFileTest, AFileUpToTheBoundLoadsAndOneByteMoreIsRefused)
+{
+    std::string text = newGameText();
+    text += std::string(SAVE_FILE_LARGEST - text.size(), ' ');
+    writeFileBytes(SAVE_FILE_NAME, text);
+    EXPECT_EQ(loadError(), 0);
+    writeFileBytes(SAVE_FILE_NAME, text + " ");
+    EXPECT_EQ(loadError(), ERROR_NOT_A_SAVED_GAME);
+}
+
+TEST_F(SaveFileTest, AHugeSparseFileIsRefusedUnread)
+{
+    const int fd = ::open("game.sav", O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{1} << 40), 0) << "a terabyte of one endless number";
+    ::close(fd);
+    EXPECT_EQ(loadError(), ERROR_NOT_A_SAVED_GAME);
+}
+
+TEST_F(SaveFileTest, AnEndlessFileThatSaysItIsEmptyIsRefused)
+{
+    const char* endless = "/proc/self/pagemap";
+    const int probe = ::open(endless, O_RDONLY);
+    if (probe < 0) GTEST_SKIP() << endless << " cannot be read here";
+    ::close(probe);
+    struct stat info {};
+    ASSERT_EQ(::stat(endless, &info), 0);
+    ASSERT_TRUE(S_ISREG(info.st_mode) && info.st_size == 0) << "it claims to be an empty file";
+    std::filesystem::create_symlink(endless, SAVE_FILE_NAME);
+    EXPECT_EQ(loadError(), ERROR_NOT_A_SAVED_GAME);
+}
+
+const std::string ENDLESS_NUMBER(60000, '7');
+
+struct NumberTextCase {
+    const char* name;
+    const char* gold;  // the first line of a new game's save
+    int errorNumber;
+};
+
+class NumberTextLengthTest : public SaveFileTest,
+                             public ::testing::WithParamInterface<NumberTextCase> {};
+
+TEST_P(NumberTextLengthTest, ANumberLongerThanTheGameWritesIsRefused)
+{
+    const std::string text = newGameText();
+    writeFileBytes(SAVE_FILE_NAME, GetParam().gold + text.substr(text.find('\r')));
+    EXPECT_EQ(loadError(), GetParam().errorNumber);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NumberTextLengthTest,
+    ::testing::Values(NumberTextCase{"TheLongestTheGameWrites", "-1.234568E-20 ", 0},
+                      NumberTextCase{"LeadingBlanksDoNotCount", "      1000", 0},
+                      NumberTextCase{"OneDigitMore", "-1.2345678E-20 ", ERROR_NOT_A_SAVED_GAME},
+                      NumberTextCase{"PaddedWithZeros", " 00000000001000 ", ERROR_NOT_A_SAVED_GAME},
+                      NumberTextCase{"AnEndlessNumber", ENDLESS_NUMBER.c_str(),
+                                     ERROR_NOT_A_SAVED_GAME}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A save through the real write call; true when it succeeded.
+bool save(std::string_view text)
+{
+    const std::optional<FileError> error = replaceSaveFile(text, ::write);
+    EXPECT_FALSE(error.has_value()) << "error " << error->errorNumber << " at " << error->position;
+    return !error;
+}
+
+TEST_F(SaveFileTest, TheNextSaveRemovesTheNewFilesOfSavesThatWereKilled)
+{
+    writeFileBytes("game.sav", "old");
+    for (const char* leftover : {"game.sav.new-AbC123", "game.sav.new-000000"})
+        writeFileBytes(leftover, " 1 \r\n");
+    // Not the game's own: the player's files, other patterns, anything that is no plain file.
+    writeFileBytes("game.sav.backup", "mine");
+    writeFileBytes("game.sav.new-1234567", "mine");
+    writeFileBytes("other.sav.new-AbC123", "mine");
+    writeFileBytes("target", "mine");
+    std::filesystem::create_symlink("target", "game.sav.new-link00");
+    std::filesystem::create_directory("game.sav.new-dir000");
+
+    ASSERT_TRUE(save("new"));
+    EXPECT_EQ(testing::directoryNames("."),
+              (std::vector<std::string>{"game.sav", "game.sav.backup", "game.sav.new-1234567",
+                                        "game.sav.new-dir000", "game.sav.new-link00",
+                                        "other.sav.new-AbC123", "target"}));
+    EXPECT_EQ(fileBytes("target"), "mine");
+    EXPECT_EQ(fileBytes("game.sav"), "new");
+}
+
+}  // namespace
+}  // namespace vellumore
