@@ -11,6 +11,7 @@
 #include "support/game_harness.hpp"
 #include "support/placement.hpp"
 #include "support/unchanged.hpp"
+#include "world/room_ids.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {

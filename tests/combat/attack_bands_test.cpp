@@ -7,12 +7,12 @@
 #include "combat/combat.hpp"
 #include "console/console.hpp"
 #include "support/fight_rig.hpp"
+#include "world/room_ids.hpp"
 
 namespace vellumore {
 namespace {
 
 using testing::FightRig;
-using testing::GOBLIN_BRIDGE;
 using testing::lineStarting;
 using testing::Lines;
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "world/game_state.hpp"
+#include "world/room_ids.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {
@@ -51,16 +52,17 @@ TEST(WorldTablesTest, EveryPassageIsTwoWayButOne)
             if (exitTo(target, opposite[direction]) != room) oneWay.insert({room, direction});
         }
     }
-    EXPECT_EQ(oneWay, (std::set<std::pair<RoomId, NounId>>{{68, SOUTH}, {74, NORTH}}));
-    EXPECT_EQ(exitTo(68, SOUTH), 74);
-    EXPECT_EQ(exitTo(74, NORTH), 69);
-    EXPECT_EQ(exitTo(69, SOUTH), NO_EXIT);
+    EXPECT_EQ(oneWay,
+              (std::set<std::pair<RoomId, NounId>>{{HOBBIT_DOOR, SOUTH}, {MISTY_PATH, NORTH}}));
+    EXPECT_EQ(exitTo(HOBBIT_DOOR, SOUTH), MISTY_PATH);
+    EXPECT_EQ(exitTo(MISTY_PATH, NORTH), FERN_CORNER);
+    EXPECT_EQ(exitTo(FERN_CORNER, SOUTH), NO_EXIT);
 }
 
 TEST(WorldTablesTest, ClimbingPlacesHaveTheirUpExits)
 {
-    EXPECT_EQ(exitTo(22, UP), 23);
-    EXPECT_EQ(exitTo(81, UP), 82);
+    EXPECT_EQ(exitTo(REDWOOD_LADDER, UP), TREETOP_PLATFORM);
+    EXPECT_EQ(exitTo(MUSHROOM_FOREST, UP), MUSHROOM_TOP);
     int upExits = 0;
     for (RoomId room = 1; room <= ROOM_COUNT; ++room) upExits += exitTo(room, UP) != NO_EXIT;
     EXPECT_EQ(upExits, 3) << "the tavern's stairs and the two trees";
@@ -128,12 +130,12 @@ TEST(WorldTablesTest, LookupsOutsideTheTablesAreEmpty)
         EXPECT_EQ(examineText(state, id), "");
         EXPECT_EQ(state.locationOf(id), LOC_NOWHERE);
     }
-    for (int id : {-1, 0, 85, 101}) {
+    for (int id : {-1, 0, ROOM_COUNT + 1, 101}) {
         EXPECT_EQ(roomName(id), "");
         EXPECT_EQ(exitTo(id, NORTH), NO_EXIT);
     }
-    EXPECT_EQ(exitTo(1, 0), NO_EXIT);
-    EXPECT_EQ(exitTo(1, 7), NO_EXIT);
+    EXPECT_EQ(exitTo(TAVERN, 0), NO_EXIT);
+    EXPECT_EQ(exitTo(TAVERN, 7), NO_EXIT);
     EXPECT_EQ(verbWord(0), "");
     EXPECT_EQ(verbWord(20), "");
 }
@@ -145,7 +147,7 @@ TEST(WorldTablesTest, ResetBringsBackStartLocationsAndTheCatsText)
     state.setLocation(8, LOC_CARRIED);
     setExamineText(state, AZRAEL, "azrael: a mischevious cat. He is asleep.");
     resetWorld(state);
-    EXPECT_EQ(state.locationOf(8), 4);
+    EXPECT_EQ(state.locationOf(8), GUEST_ROOM);
     EXPECT_EQ(examineText(state, AZRAEL),
               "azrael: a mischevious cat. He appears somewhat malnourished.");
 }
