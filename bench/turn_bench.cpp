@@ -58,7 +58,7 @@ void fightExchange(benchmark::State& bench)
     for (auto _ : bench) {
         h.state.thirst = 0;
         h.state.hitPoints = 1e9f;
-        h.state.setLocation(36, VILLAGE_FOUNTAIN);
+        h.state.setLocation(VILLAGER, VILLAGE_FOUNTAIN);
         h.host.typeLine("kill villager");
         for (const std::string& line : h.playTurn())
             exchanges += line == "You are fighting the villager.";

@@ -17,8 +17,6 @@ using testing::GameHarness;
 using testing::Lines;
 using testing::Placements;
 
-constexpr NounId HELMET = 21;
-
 struct Setup {
     Placements placements;
     float carriedCount = 3;

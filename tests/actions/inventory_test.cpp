@@ -15,7 +15,6 @@ using testing::GameHarness;
 using testing::Lines;
 using testing::Placements;
 
-constexpr NounId HELMET = 21, BOOTS = 23, SWORD = 30;
 constexpr const char* HEADING = "You are carrying:";
 constexpr const char* STATUS = "(You have 192 hit points and 1000 gold coins).";
 

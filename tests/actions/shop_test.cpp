@@ -14,8 +14,6 @@ using testing::GameHarness;
 using testing::Lines;
 using testing::TurnCase;
 
-constexpr NounId SWORD = 30;
-
 void inShop(GameState& s) { s.currentRoom = VILLAGE_SHOP; }
 void inShopWithoutClerk(GameState& s)
 {

@@ -16,7 +16,6 @@ using testing::FightRig;
 using testing::lineStarting;
 using testing::Lines;
 
-constexpr NounId SWORD = 30;
 constexpr int FULL_GOBLIN = 199;
 constexpr int NOTHING = testing::IDLE_CREATURE;
 constexpr int FIRE_BALL = 32;  // with the spellbook carried: ends the fight in its exchange

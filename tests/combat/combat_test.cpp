@@ -18,7 +18,6 @@ using testing::FightRig;
 using testing::Lines;
 using testing::Placements;
 
-constexpr NounId WOLF = 44, TURSK = 46, GARGAMEL = 55;
 constexpr int NOTHING = testing::IDLE_CREATURE;
 
 struct RefusalCase {

@@ -16,8 +16,6 @@ using testing::FightRig;
 using testing::lastLines;
 using testing::Lines;
 
-constexpr NounId HELMET = 21, BOOTS = 23, CLOAK = 24;
-constexpr NounId WOLF = 44, WARRIOR = 45;
 constexpr int NOTHING = testing::IDLE_CREATURE;
 
 bool holds(const Lines& lines, std::string_view start)

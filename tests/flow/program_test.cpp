@@ -79,12 +79,12 @@ TEST_F(ProgramTest, StartResetsEveryValueOfTheGame)
     GameState state;
     state.thirst = 77;
     state.lanternLit = 1;
-    state.wieldedNoun = 29;
+    state.wieldedNoun = DAGGER;
     state.armourValue = 12;
-    state.combatWeapon = 31;
+    state.combatWeapon = BROADSWORD;
     state.lastHitDamage = 40;
     state.containerWord = "knapsack";
-    state.nounLocation[8] = LOC_CARRIED;
+    state.setLocation(LANTERN, LOC_CARRIED);
     startNewGame(state, console);
     GameState fresh;
     fresh.gold = 1000;

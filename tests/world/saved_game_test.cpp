@@ -98,8 +98,8 @@ TEST_F(SavedGameTest, EveryFieldComesBackAndNothingElseIsTouched)
     h.state.currentRoom = HANDYS_HOUSE;
     h.state.armourValue = -1;
     h.state.lanternLit = 1;
-    h.state.wieldedNoun = 31;
-    h.state.combatWeapon = 1;
+    h.state.wieldedNoun = BROADSWORD;
+    h.state.combatWeapon = NO_WEAPON;
     const Location codes[] = {
         LOC_CARRIED,     LOC_SHOP,  LOC_NOWHERE, LOC_WIELDED, LOC_WORN, LOC_IN_KNAPSACK,
         LOC_IN_BACKPACK, LOC_SLAIN, 1038,        1056,        RIVER_FORD, GARGAMELS_CASTLE};
@@ -120,8 +120,8 @@ TEST_F(SavedGameTest, EveryFieldComesBackAndNothingElseIsTouched)
     EXPECT_EQ(loaded.state.currentRoom, HANDYS_HOUSE);
     EXPECT_EQ(loaded.state.armourValue, -1);
     EXPECT_EQ(loaded.state.lanternLit, 1);
-    EXPECT_EQ(loaded.state.wieldedNoun, 31);
-    EXPECT_EQ(loaded.state.combatWeapon, 1);
+    EXPECT_EQ(loaded.state.wieldedNoun, BROADSWORD);
+    EXPECT_EQ(loaded.state.combatWeapon, NO_WEAPON);
     for (NounId noun = FIRST_ITEM; noun <= NOUN_COUNT; ++noun)
         EXPECT_EQ(loaded.state.locationOf(noun), h.state.locationOf(noun)) << noun;
     EXPECT_EQ(loaded.state.locationOf(NORTH), LOC_NOWHERE);
