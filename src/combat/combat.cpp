@@ -8,15 +8,13 @@
 #include "combat/fight_text.hpp"
 #include "console/console.hpp"
 #include "world/game_state.hpp"
+#include "world/room_ids.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {
 
 namespace {
 
-// The Smurfs' land is sacred: no fight there, whoever stands in it.
-constexpr RoomId SACRED_FIRST_ROOM = 73;
-constexpr RoomId SACRED_LAST_ROOM = 83;
 // The player's rolls that call down more than a weapon: the fire-ball, Mordimar's lightning.
 constexpr float FIRE_BALL_ROLL = 32;
 constexpr float HEAVENS_ROLL = 26;

@@ -3,6 +3,7 @@
 
 #include "console/console.hpp"
 #include "world/game_state.hpp"
+#include "world/room_ids.hpp"
 
 namespace vellumore {
 
@@ -14,7 +15,7 @@ constexpr NounId DELIVERY_TOOLS[] = {ROPE, CHAINMAIL, BROADSWORD, AXE};
 
 void deliverAzrael(GameState& state, Console& console)
 {
-    if (state.locationOf(AZRAEL) != LOC_CARRIED || state.currentRoom != HANDY_ROOM) return;
+    if (state.locationOf(AZRAEL) != LOC_CARRIED || state.currentRoom != HANDYS_HOUSE) return;
     state.setLocation(AZRAEL, LOC_DELIVERED);
     console.printLine("You bring Azrael to Handy.");
     console.printLine(

@@ -8,8 +8,6 @@ namespace vellumore {
 class Console;
 struct GameState;
 
-inline constexpr RoomId HANDY_ROOM = 80;
-
 void deliverAzrael(GameState& state, Console& console);
 
 }  // namespace vellumore

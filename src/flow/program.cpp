@@ -15,6 +15,7 @@
 #include "flow/thirst.hpp"
 #include "world/game_state.hpp"
 #include "flow/save_screens.hpp"
+#include "world/room_ids.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {

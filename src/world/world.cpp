@@ -42,8 +42,24 @@ std::string_view roomName(RoomId room)
 
 RoomId exitTo(RoomId room, NounId direction)
 {
-    if (!isRoom(room) || !isDirection(direction)) return NO_EXIT;
-    return tables::ROOMS[index(room)].exits[index(direction - 1)];
+    if (!isRoom(room)) return NO_EXIT;
+    const Exits& exits = tables::ROOMS[index(room)].exits;
+    switch (direction) {
+        case NORTH:
+            return exits.north;
+        case SOUTH:
+            return exits.south;
+        case EAST:
+            return exits.east;
+        case WEST:
+            return exits.west;
+        case UP:
+            return exits.up;
+        case DOWN:
+            return exits.down;
+        default:
+            return NO_EXIT;
+    }
 }
 
 std::span<const std::string_view> roomDescription(RoomId room, bool azraelDelivered)

@@ -23,9 +23,20 @@ struct NounInfo {
 inline constexpr std::size_t MOST_DESCRIPTION_LINES = 9;
 using DescriptionLines = std::array<std::string_view, MOST_DESCRIPTION_LINES>;
 
+// Where each way out of a room leads; NO_EXIT where there is no way.
+struct Exits {
+    RoomId north = NO_EXIT;
+    RoomId south = NO_EXIT;
+    RoomId east = NO_EXIT;
+    RoomId west = NO_EXIT;
+    RoomId up = NO_EXIT;
+    RoomId down = NO_EXIT;
+};
+
 struct RoomInfo {
+    RoomId id;  // the room's own row in the table
     std::string_view name;
-    RoomId exits[6];  // north, south, east, west, up, down
+    Exits exits;
     DescriptionLines description;
 };
 

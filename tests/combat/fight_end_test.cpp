@@ -6,19 +6,16 @@
 
 #include "combat/combat.hpp"
 #include "support/fight_rig.hpp"
+#include "world/room_ids.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {
 namespace {
 
 using testing::FightRig;
-using testing::GOBLIN_BRIDGE;
 using testing::lastLines;
 using testing::Lines;
-using testing::MORDIMARS_HALL;
 
-constexpr NounId HELMET = 21, BOOTS = 23, CLOAK = 24;
-constexpr NounId WOLF = 44, WARRIOR = 45;
 constexpr int NOTHING = testing::IDLE_CREATURE;
 
 bool holds(const Lines& lines, std::string_view start)
