@@ -29,6 +29,11 @@ enum FileStep : int {
     LOAD_NUMBER_TOO_LONG = 1217,
 };
 
+constexpr bool isLoadStep(FileStep step) { return step >= LOAD_OPEN; }
+
+// The game's error number for a system's error, each used only where its meaning holds. A
+// missing file is "file not found" for a load; for a save, which creates its file, it means
+// that the folder is gone: "path not found".
 inline FileError failure(int err, FileStep step)
 {
     switch (err) {
@@ -37,9 +42,20 @@ inline FileError failure(int err, FileStep step)
         case EFBIG:
             return {ERROR_DISK_FULL, step};
         case ENOENT:
-            return {ERROR_FILE_NOT_FOUND, step};
-        default:
+        case ENOTDIR:
+            return {isLoadStep(step) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND, step};
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case ETXTBSY:
             return {ERROR_PERMISSION_DENIED, step};
+        case EMFILE:
+        case ENFILE:
+            return {ERROR_TOO_MANY_FILES, step};
+        case EIO:
+            return {ERROR_DEVICE_IO, step};
+        default:
+            return {ERROR_FILE_ACCESS, step};
     }
 }
 

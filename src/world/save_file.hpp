@@ -15,13 +15,17 @@ namespace vellumore {
 
 inline constexpr std::string_view SAVE_FILE_NAME = "game.sav";
 
-// The error numbers of the file: the first four as every such program has reported them,
-// the last for a file this game could never have written.
+// The error numbers of the file, as every such program has reported them; 64 stands for a
+// file this game could never have written.
 inline constexpr int ERROR_FILE_NOT_FOUND = 53;
+inline constexpr int ERROR_DEVICE_IO = 57;
 inline constexpr int ERROR_DISK_FULL = 61;
 inline constexpr int ERROR_INPUT_PAST_END = 62;
-inline constexpr int ERROR_PERMISSION_DENIED = 70;
 inline constexpr int ERROR_NOT_A_SAVED_GAME = 64;
+inline constexpr int ERROR_TOO_MANY_FILES = 67;
+inline constexpr int ERROR_PERMISSION_DENIED = 70;
+inline constexpr int ERROR_FILE_ACCESS = 75;  // a failure of the file system none of these names
+inline constexpr int ERROR_PATH_NOT_FOUND = 76;
 
 // A file the game writes is under 1 KB; anything beyond this is refused unread.
 inline constexpr std::size_t SAVE_FILE_LARGEST = 64 * 1024;

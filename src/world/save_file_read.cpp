@@ -29,7 +29,7 @@ std::variant<std::string, FileError> readBounded(int fd)
     while (size <= SAVE_FILE_LARGEST) {
         const ssize_t got = ::read(fd, bytes.data() + size, BLOCK);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return FileError{ERROR_PERMISSION_DENIED, LOAD_READ};
+        if (got < 0) return failure(errno, LOAD_READ);
         if (got == 0) break;
         size += static_cast<std::size_t>(got);
     }

@@ -3,9 +3,11 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -252,6 +254,58 @@ TEST_F(SaveFileTest, AFolderThePlayerCannotWriteIsSavedInPlace)
     ASSERT_TRUE(save("new"));
     EXPECT_EQ(fileBytes("game.sav"), "new");
     EXPECT_EQ(statusOf("game.sav").st_ino, inode);
+}
+
+// The error number of a save of a new game, or 0 when it succeeded.
+int saveError()
+{
+    const std::optional<FileError> error = writeSaveFile(newGameText(), ::write);
+    return error ? error->errorNumber : 0;
+}
+
+TEST_F(SaveFileTest, AFolderDeletedDuringPlayIsAPathNotFound)
+{
+    std::filesystem::create_directory("gone");
+    std::filesystem::current_path("gone");
+    std::filesystem::remove("../gone");
+    EXPECT_EQ(saveError(), ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(loadError(), ERROR_FILE_NOT_FOUND) << "for a load, the file is not there";
+}
+
+// Every descriptor the process may have is taken for the length of a test.
+class NoDescriptorLeft {
+public:
+    NoDescriptorLeft()
+    {
+        ::getrlimit(RLIMIT_NOFILE, &limit_);
+        rlimit low = limit_;
+        low.rlim_cur = std::min<rlim_t>(limit_.rlim_cur, 256);
+        ::setrlimit(RLIMIT_NOFILE, &low);
+        for (int fd = ::open("/dev/null", O_RDONLY); fd >= 0; fd = ::open("/dev/null", O_RDONLY))
+            taken_.push_back(fd);
+    }
+    ~NoDescriptorLeft()
+    {
+        for (int fd : taken_) ::close(fd);
+        ::setrlimit(RLIMIT_NOFILE, &limit_);
+    }
+    NoDescriptorLeft(const NoDescriptorLeft&) = delete;
+    NoDescriptorLeft& operator=(const NoDescriptorLeft&) = delete;
+
+private:
+    rlimit limit_{};
+    std::vector<int> taken_;
+};
+
+TEST_F(SaveFileTest, NoDescriptorLeftIsTooManyFilesNotARefusal)
+{
+    const std::string text = newGameText();
+    writeFileBytes(SAVE_FILE_NAME, text);
+    const NoDescriptorLeft none;
+    EXPECT_EQ(loadError(), ERROR_TOO_MANY_FILES);
+    const std::optional<FileError> error = writeSaveFile(text, ::write);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->errorNumber, ERROR_TOO_MANY_FILES);
 }
 
 }  // namespace
