@@ -34,7 +34,7 @@ TurnOutcome saveGame(const GameState& state, Console& console, WriteCall write)
 {
     console.printText("Saving...");
     console.pauseSeconds(1);
-    if (const auto error = replaceSaveFile(saveRecordText(state), write)) {
+    if (const auto error = writeSaveFile(saveRecordText(state), write)) {
         reportFailedSave(console, *error);
         return TurnOutcome::END_TURN;
     }

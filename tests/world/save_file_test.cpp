@@ -3,9 +3,11 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -102,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A save through the real write call; true when it succeeded.
 bool save(std::string_view text)
 {
-    const std::optional<FileError> error = replaceSaveFile(text, ::write);
+    const std::optional<FileError> error = writeSaveFile(text, ::write);
     EXPECT_FALSE(error.has_value()) << "error " << error->errorNumber << " at " << error->position;
     return !error;
 }
@@ -127,6 +129,183 @@ TEST_F(SaveFileTest, TheNextSaveRemovesTheNewFilesOfSavesThatWereKilled)
                                         "other.sav.new-AbC123", "target"}));
     EXPECT_EQ(fileBytes("target"), "mine");
     EXPECT_EQ(fileBytes("game.sav"), "new");
+}
+
+struct stat statusOf(const char* path)
+{
+    struct stat info {};
+    EXPECT_EQ(::stat(path, &info), 0) << path;
+    return info;
+}
+
+TEST_F(SaveFileTest, ThePlayersFileKeepsItsMode)
+{
+    ::umask(022);
+    for (mode_t mode : {0600, 0640, 0664}) {
+        writeFileBytes("game.sav", "old");
+        ASSERT_EQ(::chmod("game.sav", mode), 0);
+        ASSERT_TRUE(save("new"));
+        EXPECT_EQ(statusOf("game.sav").st_mode & 0777, mode);
+        EXPECT_EQ(fileBytes("game.sav"), "new");
+    }
+}
+
+TEST_F(SaveFileTest, ThePlayersFileKeepsItsOwner)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file someone else's";
+    writeFileBytes("game.sav", "old");
+    ASSERT_EQ(::chown("game.sav", 65534, 65534), 0);
+    ASSERT_TRUE(save("new"));
+    EXPECT_EQ(statusOf("game.sav").st_uid, 65534u);
+    EXPECT_EQ(statusOf("game.sav").st_gid, 65534u);
+}
+
+struct LinkCase {
+    const char* name;
+    void (*makeLinks)(const std::filesystem::path& scratch);
+    const char* target;  // the file the text must reach, "" for none before the save
+    bool targetExisted;
+};
+
+void PrintTo(const LinkCase& row, std::ostream* out) { *out << row.name; }
+
+class SaveThroughLinkTest : public SaveFileTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(SaveThroughLinkTest, TheLinkStaysALinkAndItsFileGetsTheSave)
+{
+    std::filesystem::create_directory("saves");
+    if (GetParam().targetExisted) {
+        writeFileBytes(GetParam().target, "old");
+        ASSERT_EQ(::chmod(GetParam().target, 0600), 0);
+    }
+    GetParam().makeLinks(directory.path());
+    const auto linkedTo = std::filesystem::read_symlink("game.sav");
+
+    ASSERT_TRUE(save("new"));
+    ASSERT_TRUE(std::filesystem::is_symlink("game.sav"));
+    EXPECT_EQ(std::filesystem::read_symlink("game.sav"), linkedTo);
+    EXPECT_EQ(fileBytes(GetParam().target), "new");
+    EXPECT_EQ(fileBytes("game.sav"), "new");
+    if (GetParam().targetExisted) EXPECT_EQ(statusOf(GetParam().target).st_mode & 0777, 0600u);
+    for (const char* folder : {".", "saves"})
+        for (const std::string& name : testing::directoryNames(folder))
+            EXPECT_EQ(name.find(".new-"), std::string::npos) << name << " was left beside";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveThroughLinkTest,
+    ::testing::Values(
+        LinkCase{"IntoAnotherFolder",
+                 [](const auto&) { std::filesystem::create_symlink("saves/mine.sav", "game.sav"); },
+                 "saves/mine.sav", true},
+        LinkCase{"ByItsFullPath",
+                 [](const auto& scratch) {
+                     std::filesystem::create_symlink(scratch / "saves/mine.sav", "game.sav");
+                 },
+                 "saves/mine.sav", true},
+        LinkCase{"ThroughALinkInAnotherFolder",
+                 [](const auto&) {
+                     std::filesystem::create_symlink("mine.sav", "saves/link.sav");
+                     std::filesystem::create_symlink("saves/link.sav", "game.sav");
+                 },
+                 "saves/mine.sav", true},
+        LinkCase{"ToAFileNotYetThere",
+                 [](const auto&) { std::filesystem::create_symlink("saves/mine.sav", "game.sav"); },
+                 "saves/mine.sav", false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(SaveFileTest, ALinkThatLeadsToItselfIsRefused)
+{
+    std::filesystem::create_symlink("game.sav", "game.sav");
+    EXPECT_TRUE(writeSaveFile("new", ::write).has_value());
+    EXPECT_TRUE(std::filesystem::is_symlink("game.sav"));
+}
+
+TEST_F(SaveFileTest, ASecondNameOfTheFileSeesTheSaveToo)
+{
+    writeFileBytes("game.sav", "the old save, longer than the new");
+    ASSERT_EQ(::link("game.sav", "copy.sav"), 0);
+    const ino_t inode = statusOf("game.sav").st_ino;
+    ASSERT_TRUE(save("new"));
+    EXPECT_EQ(statusOf("game.sav").st_ino, inode);
+    EXPECT_EQ(statusOf("game.sav").st_nlink, 2u);
+    EXPECT_EQ(fileBytes("copy.sav"), "new");
+}
+
+// The scratch folder made read-only for the length of a test, and writable again after it.
+class ReadOnlyFolder {
+public:
+    ReadOnlyFolder()
+    {
+        std::filesystem::permissions(
+            ".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+    ~ReadOnlyFolder() { std::filesystem::permissions(".", std::filesystem::perms::owner_all); }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+};
+
+TEST_F(SaveFileTest, AFolderThePlayerCannotWriteIsSavedInPlace)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "permission bits refuse nothing to root";
+    writeFileBytes("game.sav", "the old save, longer than the new");
+    const ino_t inode = statusOf("game.sav").st_ino;
+    const ReadOnlyFolder readOnly;
+    ASSERT_TRUE(save("new"));
+    EXPECT_EQ(fileBytes("game.sav"), "new");
+    EXPECT_EQ(statusOf("game.sav").st_ino, inode);
+}
+
+// The error number of a save of a new game, or 0 when it succeeded.
+int saveError()
+{
+    const std::optional<FileError> error = writeSaveFile(newGameText(), ::write);
+    return error ? error->errorNumber : 0;
+}
+
+TEST_F(SaveFileTest, AFolderDeletedDuringPlayIsAPathNotFound)
+{
+    std::filesystem::create_directory("gone");
+    std::filesystem::current_path("gone");
+    std::filesystem::remove("../gone");
+    EXPECT_EQ(saveError(), ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(loadError(), ERROR_FILE_NOT_FOUND) << "for a load, the file is not there";
+}
+
+// Every descriptor the process may have is taken for the length of a test.
+class NoDescriptorLeft {
+public:
+    NoDescriptorLeft()
+    {
+        ::getrlimit(RLIMIT_NOFILE, &limit_);
+        rlimit low = limit_;
+        low.rlim_cur = std::min<rlim_t>(limit_.rlim_cur, 256);
+        ::setrlimit(RLIMIT_NOFILE, &low);
+        for (int fd = ::open("/dev/null", O_RDONLY); fd >= 0; fd = ::open("/dev/null", O_RDONLY))
+            taken_.push_back(fd);
+    }
+    ~NoDescriptorLeft()
+    {
+        for (int fd : taken_) ::close(fd);
+        ::setrlimit(RLIMIT_NOFILE, &limit_);
+    }
+    NoDescriptorLeft(const NoDescriptorLeft&) = delete;
+    NoDescriptorLeft& operator=(const NoDescriptorLeft&) = delete;
+
+private:
+    rlimit limit_{};
+    std::vector<int> taken_;
+};
+
+TEST_F(SaveFileTest, NoDescriptorLeftIsTooManyFilesNotARefusal)
+{
+    const std::string text = newGameText();
+    writeFileBytes(SAVE_FILE_NAME, text);
+    const NoDescriptorLeft none;
+    EXPECT_EQ(loadError(), ERROR_TOO_MANY_FILES);
+    const std::optional<FileError> error = writeSaveFile(text, ::write);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->errorNumber, ERROR_TOO_MANY_FILES);
 }
 
 }  // namespace

@@ -1,0 +1,229 @@
+// Writing the save file so that the player's file stays the player's: its mode, its owner,
+// its links. Where a rename can keep all of that, the text goes to a new file beside the old
+// one, flushed to the disk before it is renamed over it, so the old save stays whole until
+// the new one is; where it cannot, the file is rewritten in place and flushed.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "world/file_access.hpp"
+#include "world/save_file.hpp"
+
+namespace vellumore {
+
+namespace {
+
+// As the kernel allows, a chain of links longer than this is taken for a loop.
+constexpr int LINKS_FOLLOWED_MOST = 40;
+
+// The file a save goes into: "game.sav" itself, or the file at the end of its links.
+struct SaveTarget {
+    std::string folder;
+    std::string name;
+    bool exists = false;
+    struct stat info {};
+
+    std::string path() const { return folder + "/" + name; }
+};
+
+std::string folderOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Follows "game.sav" through its links, one readlink at a time, so that a link whose target
+// is missing still names the file the save creates.
+std::variant<SaveTarget, FileError> findTarget()
+{
+    std::string path(SAVE_FILE_NAME);
+    for (int links = 0; links <= LINKS_FOLLOWED_MOST; ++links) {
+        SaveTarget target{folderOf(path), nameOf(path)};
+        if (::lstat(path.c_str(), &target.info) != 0) {
+            if (errno == ENOENT) return target;
+            return failure(errno, SAVE_REFUSED);
+        }
+        if (!S_ISLNK(target.info.st_mode)) {
+            target.exists = true;
+            return target;
+        }
+        std::string link(static_cast<std::size_t>(target.info.st_size) + 1, '\0');
+        const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
+        if (length < 0) return failure(errno, SAVE_REFUSED);
+        // A link that grew since lstat is met again on the next round, read whole then.
+        if (static_cast<std::size_t>(length) == link.size()) continue;
+        link.resize(static_cast<std::size_t>(length));
+        path = link.starts_with('/') ? link : target.folder + "/" + link;
+    }
+    return failure(ELOOP, SAVE_REFUSED);
+}
+
+// Only a plain file the player may write is replaced: a write-protected save stays refused,
+// as it was when the save was written in place, and a folder or device in the way stays.
+std::optional<FileError> checkMayReplace(const SaveTarget& target)
+{
+    if (!target.exists) return std::nullopt;
+    if (!S_ISREG(target.info.st_mode)) return FileError{ERROR_PERMISSION_DENIED, SAVE_REFUSED};
+    if (::access(target.path().c_str(), W_OK) != 0) return failure(errno, SAVE_REFUSED);
+    return std::nullopt;
+}
+
+// Writes the whole text, however many calls it takes; a call that stores nothing is a full disk.
+std::optional<FileError> writeAll(int fd, std::string_view text, WriteCall write)
+{
+    while (!text.empty()) {
+        const ssize_t written = write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return failure(errno, SAVE_WRITE);
+        if (written == 0) return FileError{ERROR_DISK_FULL, SAVE_WRITE};
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return std::nullopt;
+}
+
+// The text as the file's whole content, flushed to the disk and closed.
+std::optional<FileError> fill(int fd, std::string_view text, WriteCall write)
+{
+    FileDescriptor file(fd);
+    if (auto error = writeAll(fd, text, write)) return error;
+    if (::ftruncate(fd, static_cast<off_t>(text.size())) != 0) return failure(errno, SAVE_WRITE);
+    if (::fsync(fd) != 0) return failure(errno, SAVE_FLUSH);
+    if (file.close() != 0) return failure(errno, SAVE_CLOSE);
+    return std::nullopt;
+}
+
+// The new file is the save's name, this mark and six characters of mkstemp's: a name a later
+// save recognises, should the game be killed before the rename.
+constexpr std::string_view NEW_FILE_MARK = ".new-";
+constexpr std::size_t NEW_FILE_RANDOM = 6;
+
+bool isLeftoverOf(std::string_view name, std::string_view saveName)
+{
+    if (!name.starts_with(saveName)) return false;
+    name.remove_prefix(saveName.size());
+    if (!name.starts_with(NEW_FILE_MARK)) return false;
+    name.remove_prefix(NEW_FILE_MARK.size());
+    return name.size() == NEW_FILE_RANDOM && std::all_of(name.begin(), name.end(), [](char ch) {
+               return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') ||
+                      (ch >= 'A' && ch <= 'Z');
+           });
+}
+
+// The new files of saves that never reached their rename, in the folder of the save: plain
+// files of the game's own pattern only. A link of that name is left alone, and unlinkat never
+// follows one anyway.
+void removeLeftovers(const SaveTarget& target)
+{
+    DIR* entries = ::opendir(target.folder.c_str());
+    if (entries == nullptr) return;
+    const int folderFd = ::dirfd(entries);
+    while (const dirent* entry = ::readdir(entries)) {
+        if (!isLeftoverOf(entry->d_name, target.name)) continue;
+        struct stat info {};
+        if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode))
+            ::unlinkat(folderFd, entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
+
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Gives the new file what the old one had: its permission bits and its owner. False when
+// the owner cannot be given (only root may give a file away).
+bool takeOver(int fd, const SaveTarget& target)
+{
+    if (!target.exists) return ::fchmod(fd, newFileMode()) == 0;
+    struct stat mine {};
+    if (::fstat(fd, &mine) != 0) return false;
+    if ((mine.st_uid != target.info.st_uid || mine.st_gid != target.info.st_gid) &&
+        ::fchown(fd, target.info.st_uid, target.info.st_gid) != 0)
+        return false;
+    return ::fchmod(fd, target.info.st_mode & 0777) == 0;
+}
+
+// Makes the rename itself last: a folder that cannot be flushed (some file systems cannot)
+// still holds the renamed file.
+std::optional<FileError> flushFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    const FileDescriptor file(fd);
+    if (::fsync(fd) != 0 && errno != EINVAL) return failure(errno, SAVE_FLUSH_FOLDER);
+    return std::nullopt;
+}
+
+std::optional<FileError> rewriteInPlace(const SaveTarget& target, std::string_view text,
+                                        WriteCall write)
+{
+    const int fd = ::open(target.path().c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return failure(errno, SAVE_REWRITE);
+    return fill(fd, text, write);
+}
+
+// What a save does when no rename can keep the old file's identity: rewrite it in place.
+struct InPlace {};
+
+std::variant<std::optional<FileError>, InPlace> writeBesideAndRename(const SaveTarget& target,
+                                                                     std::string_view text,
+                                                                     WriteCall write)
+{
+    removeLeftovers(target);
+    std::string newPath = target.path() + std::string(NEW_FILE_MARK) + "XXXXXX";
+    const int fd = ::mkstemp(newPath.data());
+    if (fd < 0) {
+        // A folder the player may not write, holding a save the player may.
+        if (target.exists && (errno == EACCES || errno == EPERM)) return InPlace{};
+        return failure(errno, SAVE_CREATE);
+    }
+    if (!takeOver(fd, target)) {
+        ::close(fd);
+        ::unlink(newPath.c_str());
+        return InPlace{};
+    }
+    std::optional<FileError> error = fill(fd, text, write);
+    if (!error && ::rename(newPath.c_str(), target.path().c_str()) != 0)
+        error = failure(errno, SAVE_RENAME);
+    if (error) {
+        ::unlink(newPath.c_str());
+        return error;
+    }
+    return flushFolder(target.folder);
+}
+
+}  // namespace
+
+std::optional<FileError> writeSaveFile(std::string_view text, WriteCall write)
+{
+    const std::variant<SaveTarget, FileError> found = findTarget();
+    if (const FileError* error = std::get_if<FileError>(&found)) return *error;
+    const SaveTarget& target = std::get<SaveTarget>(found);
+    if (auto refused = checkMayReplace(target)) return refused;
+    // A second name of the same file would keep the old save after a rename.
+    const bool linkedTwice = target.exists && target.info.st_nlink > 1;
+    if (!linkedTwice) {
+        auto renamed = writeBesideAndRename(target, text, write);
+        if (auto* done = std::get_if<std::optional<FileError>>(&renamed)) return *done;
+    }
+    return rewriteInPlace(target, text, write);
+}
+
+}  // namespace vellumore
