@@ -15,7 +15,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "terminal/curses_keys.hpp"
 #include "pcscreen/pc_charset.hpp"
 #include "pcscreen/real_clock.hpp"
 
@@ -68,6 +67,7 @@ CursesHost::CursesHost()
 {
     std::setlocale(LC_CTYPE, "");
     unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    keys_ = CursesKeyDecoder{unicode_};
     SCREEN* terminal = canShowFullScreen() ? newterm(nullptr, stdout, stdin) : nullptr;
     if (terminal == nullptr) {
         const char* type = std::getenv("TERM");
@@ -157,10 +157,11 @@ void CursesHost::redraw()
 bool CursesHost::readOneKey()
 {
     timeout(0);
-    wint_t code = 0;
-    const int status = get_wch(&code);
-    if (status == ERR) return false;
-    CursesInput input = decodeCursesKey(status, code);
+    // Byte by byte rather than get_wch, which takes a byte that can begin no character for
+    // the start of a long one and swallows the keys after it.
+    const int code = getch();
+    if (code == ERR) return false;
+    CursesInput input = keys_.decode(code);
     switch (input.kind) {
         case CursesInput::Kind::KEY:
             pending_.push_back(std::move(input.key));

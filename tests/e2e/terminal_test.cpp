@@ -164,6 +164,35 @@ INSTANTIATE_TEST_SUITE_P(
                                   "b"}),
     caseName<EditingCase>);
 
+// Bytes that are no UTF-8 in a burst of keys: they are dropped, and the keys after them
+// are typed as they came.
+struct BrokenBytesCase {
+    const char* name;
+    std::vector<std::string> bytes;  // in hexadecimal, between "ab" and "cde"
+};
+
+class BrokenBytes : public GameInTerminal, public ::testing::WithParamInterface<BrokenBytesCase> {};
+
+TEST_P(BrokenBytes, LoseOnlyThemselves)
+{
+    startAtPrompt();
+    std::vector<std::string> keys{"-H", "61", "62"};
+    keys.insert(keys.end(), GetParam().bytes.begin(), GetParam().bytes.end());
+    keys.insert(keys.end(), {"63", "64", "65"});
+    pane_->sendKeys(keys);
+    EXPECT_TRUE(pane_->waitUntil([](const std::string& screen) {
+        return lastPromptLine(screen) == ">abcde";
+    })) << pane_->text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, BrokenBytes,
+                         ::testing::Values(BrokenBytesCase{"ByteFF", {"ff"}},
+                                           BrokenBytesCase{"Csi8Bit", {"9b"}},
+                                           BrokenBytesCase{"OverlongSlash", {"c0", "af"}},
+                                           BrokenBytesCase{"CutShort", {"e4", "b8"}},
+                                           BrokenBytesCase{"LoneContinuation", {"80"}}),
+                         caseName<BrokenBytesCase>);
+
 TEST_F(GameInTerminal, TheCursorStandsWhereTheNextLetterGoes)
 {
     startAtPrompt();
@@ -310,7 +339,6 @@ INSTANTIATE_TEST_SUITE_P(
                       WayOut{"HangUp", [](TmuxPane&, pid_t pid) { sendSignal(pid, SIGHUP); }}),
     caseName<WayOut>);
 
-
 // --- Playing ---------------------------------------------------------------------------
 
 TEST_F(GameInTerminal, AWalkThroughAFewRoomsEndsWithTheQuitQuestion)
@@ -347,8 +375,7 @@ TEST_F(GameInTerminal, AResizeDuringPlayKeepsTheGameGoing)
 }
 
 // A pause is a wait like any other: the break key and the signals end it, and the program.
-class LeavingDuringAPause : public GameInTerminal,
-                            public ::testing::WithParamInterface<WayOut> {};
+class LeavingDuringAPause : public GameInTerminal, public ::testing::WithParamInterface<WayOut> {};
 
 TEST_P(LeavingDuringAPause, LeavesASaneTerminal)
 {
