@@ -83,6 +83,7 @@ CursesHost::CursesHost()
     noecho();
     nonl();
     keypad(stdscr, TRUE);
+    defineCursorKeyForms();
     meta(stdscr, TRUE);
     idlok(stdscr, TRUE);  // a scroll of the text costs one line, not a whole screen
     scrollok(stdscr, FALSE);

@@ -67,7 +67,28 @@ CursesInput character(char32_t code)
     return key(Key(1, static_cast<char>(*pc)));
 }
 
+// The keys that the ANSI standard sends as CSI or SS3 and a final letter.
+struct CursorKeyForm {
+    char final;
+    int code;
+};
+constexpr CursorKeyForm CURSOR_KEY_FORMS[] = {
+    {'A', KEY_UP},   {'B', KEY_DOWN}, {'C', KEY_RIGHT},
+    {'D', KEY_LEFT}, {'H', KEY_HOME}, {'F', KEY_END},
+};
+
 }  // namespace
+
+void defineCursorKeyForms()
+{
+    for (const CursorKeyForm& form : CURSOR_KEY_FORMS) {
+        for (const char* introducer : {"\x1b[", "\x1bO"}) {
+            const std::string sequence = introducer + std::string(1, form.final);
+            // 0: nothing yet, neither this nor a longer or shorter key that it would hide
+            if (key_defined(sequence.c_str()) == 0) define_key(sequence.c_str(), form.code);
+        }
+    }
+}
 
 CursesInput CursesKeyDecoder::decode(int code)
 {

@@ -14,6 +14,12 @@ struct CursesInput {
     Key key;  // for KEY
 };
 
+// Makes curses know the cursor keys, Home and End in both of the forms that terminals send,
+// `ESC [ A` and `ESC O A`, whichever of them the terminal's description names: otherwise the
+// other form comes in as Escape, which clears the line, and then as typed text. Only for the
+// terminal that has just started, and only where no key of that form is defined yet.
+void defineCursorKeyForms();
+
 // Turns what getch gives, a key code or one byte of typed text at a time, into the game's
 // keys. The bytes of a character are held until it is whole (in UTF-8 it may take up to
 // four); a byte that can belong to no character is dropped on its own, so that the keys

@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -163,6 +164,51 @@ INSTANTIATE_TEST_SUITE_P(
                                   ">a\xe2\x80\xa2"
                                   "b"}),
     caseName<EditingCase>);
+
+// The cursor keys, Home and End as terminals send them: `ESC [ A` (cursor mode off) and
+// `ESC O A` (on), whichever the terminal's description names.
+struct CursorKeyCase {
+    const char* name;
+    std::vector<std::string> before;  // tmux key names
+    std::string sequence;             // the key's bytes after the Escape, e.g. "[A"
+    const char* after;                // typed after it
+    const char* line;
+};
+
+class CursorKeyForms : public GameInTerminal,
+                       public ::testing::WithParamInterface<CursorKeyCase> {};
+
+TEST_P(CursorKeyForms, AreKeysAndNoEscapeAndText)
+{
+    startAtPrompt();
+    pane_->sendKeys(GetParam().before);
+    std::vector<std::string> hex{"-H", "1b"};
+    for (const char byte : GetParam().sequence) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned>(byte));
+        hex.emplace_back(digits);
+    }
+    pane_->sendKeys(hex);
+    if (*GetParam().after != '\0') pane_->type(GetParam().after);
+    const std::string expected = GetParam().line;
+    EXPECT_TRUE(pane_->waitUntil([&](const std::string& screen) {
+        return lastPromptLine(screen) == expected;
+    })) << pane_->text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, CursorKeyForms,
+    ::testing::Values(CursorKeyCase{"UpCsi", {"look", "Enter"}, "[A", "", ">look"},
+                      CursorKeyCase{"UpSs3", {"look", "Enter"}, "OA", "", ">look"},
+                      CursorKeyCase{"LeftCsi", {"abc"}, "[D", "d", ">abd"},
+                      CursorKeyCase{"LeftSs3", {"abc"}, "OD", "d", ">abd"},
+                      CursorKeyCase{"DownCsi", {"a"}, "[B", "b", ">ab"},
+                      CursorKeyCase{"RightCsi", {"a"}, "[C", "b", ">ab"},
+                      CursorKeyCase{"HomeCsi", {"a"}, "[H", "b", ">ab"},
+                      CursorKeyCase{"HomeSs3", {"a"}, "OH", "b", ">ab"},
+                      CursorKeyCase{"EndCsi", {"a"}, "[F", "b", ">ab"},
+                      CursorKeyCase{"EndSs3", {"a"}, "OF", "b", ">ab"}),
+    caseName<CursorKeyCase>);
 
 // Bytes that are no UTF-8 in a burst of keys: they are dropped, and the keys after them
 // are typed as they came.
