@@ -68,6 +68,13 @@ CursesHost::CursesHost()
     std::setlocale(LC_CTYPE, "");
     unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     keys_ = CursesKeyDecoder{unicode_};
+    // The size is the terminal's own, asked of it now and after every change: LINES and
+    // COLUMNS left in the environment by a shell may be long out of date. Measured with
+    // ncurses 6.4: while they are set, it takes them over the terminal's word at every
+    // change of size, with use_tioctl too, and with use_env(FALSE) it does not follow a
+    // change at all. The game starts no other program, so nobody else misses them.
+    unsetenv("LINES");
+    unsetenv("COLUMNS");
     SCREEN* terminal = canShowFullScreen() ? newterm(nullptr, stdout, stdin) : nullptr;
     if (terminal == nullptr) {
         const char* type = std::getenv("TERM");

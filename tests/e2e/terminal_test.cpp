@@ -35,13 +35,16 @@ protected:
         if (!TmuxPane::available()) GTEST_SKIP() << "tmux is not installed";
     }
 
-    void start(const std::string& term = "tmux-256color", int width = 80, int height = 25)
+    // `setting` is a shell command (without single quotes) for the game's own shell alone,
+    // run just before the game: a limit, an exported variable.
+    void start(const std::string& term = "tmux-256color", int width = 80, int height = 25,
+               const std::string& setting = ":")
     {
         const std::string script = dir_.path() + "/run.sh";
         std::ofstream(script) << "cd \"$(dirname \"$0\")\" || exit 1\n"
                               << "TERM=" << term << " LANG=C.UTF-8 LC_ALL=C.UTF-8 "
-                              << "sh -c 'echo $$ > game.pid; exec \"$0\"' '" << VELLUMORE_BINARY
-                              << "'\n"
+                              << "sh -c '" << setting << "; echo $$ > game.pid; exec \"$0\"' '"
+                              << VELLUMORE_BINARY << "'\n"
                               << "echo \"[exit=$?]\"\n"
                               << "echo \"[modes: $(stty -a | tr ' ;' '\\n\\n' | "
                               << "grep -x -e echo -e -echo -e icanon -e -icanon | "
@@ -278,6 +281,18 @@ TEST_F(GameInTerminal, TooSmallATerminalIsAskedToGrowAndThenShowsTheGame)
     pane_->resize(100, 30);
     pane_->sendKeys({"x"});
     EXPECT_TRUE(pane_->waitForText(LOAD_QUESTION)) << pane_->text();
+}
+
+TEST_F(GameInTerminal, TheSizeIsTheTerminalsOwnAndNotTheEnvironments)
+{
+    start("tmux-256color", 80, 25, "export LINES=40 COLUMNS=10");
+    EXPECT_TRUE(pane_->waitForText(TITLE)) << pane_->text();
+    // and a change of size is still followed
+    pane_->resize(60, 20);
+    EXPECT_TRUE(pane_->waitForText("Please make the terminal at least 80x25 (now 60x20)."))
+        << pane_->text();
+    pane_->resize(80, 25);
+    EXPECT_TRUE(pane_->waitForText(TITLE)) << pane_->text();
 }
 
 class UnusableTerminal : public GameInTerminal,
