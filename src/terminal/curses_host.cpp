@@ -15,7 +15,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "terminal/curses_keys.hpp"
 #include "pcscreen/pc_charset.hpp"
 #include "pcscreen/real_clock.hpp"
 
@@ -68,6 +67,14 @@ CursesHost::CursesHost()
 {
     std::setlocale(LC_CTYPE, "");
     unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    keys_ = CursesKeyDecoder{unicode_};
+    // The size is the terminal's own, asked of it now and after every change: LINES and
+    // COLUMNS left in the environment by a shell may be long out of date. Measured with
+    // ncurses 6.4: while they are set, it takes them over the terminal's word at every
+    // change of size, with use_tioctl too, and with use_env(FALSE) it does not follow a
+    // change at all. The game starts no other program, so nobody else misses them.
+    unsetenv("LINES");
+    unsetenv("COLUMNS");
     SCREEN* terminal = canShowFullScreen() ? newterm(nullptr, stdout, stdin) : nullptr;
     if (terminal == nullptr) {
         const char* type = std::getenv("TERM");
@@ -83,6 +90,7 @@ CursesHost::CursesHost()
     noecho();
     nonl();
     keypad(stdscr, TRUE);
+    defineCursorKeyForms();
     meta(stdscr, TRUE);
     idlok(stdscr, TRUE);  // a scroll of the text costs one line, not a whole screen
     scrollok(stdscr, FALSE);
@@ -157,10 +165,11 @@ void CursesHost::redraw()
 bool CursesHost::readOneKey()
 {
     timeout(0);
-    wint_t code = 0;
-    const int status = get_wch(&code);
-    if (status == ERR) return false;
-    CursesInput input = decodeCursesKey(status, code);
+    // Byte by byte rather than get_wch, which takes a byte that can begin no character for
+    // the start of a long one and swallows the keys after it.
+    const int code = getch();
+    if (code == ERR) return false;
+    CursesInput input = keys_.decode(code);
     switch (input.kind) {
         case CursesInput::Kind::KEY:
             pending_.push_back(std::move(input.key));

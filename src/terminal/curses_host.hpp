@@ -4,9 +4,10 @@
 #include <deque>
 
 #include "console/host.hpp"
-#include "terminal/break_signals.hpp"
-#include "terminal/curses_palette.hpp"
 #include "pcscreen/screen_image.hpp"
+#include "terminal/break_signals.hpp"
+#include "terminal/curses_keys.hpp"
+#include "terminal/curses_palette.hpp"
 
 namespace vellumore {
 
@@ -39,6 +40,7 @@ private:
     ScreenImage drawn_;  // what the terminal shows, while drawnValid_
     bool presented_ = false;
     bool drawnValid_ = false;
+    CursesKeyDecoder keys_{false};
     std::deque<Key> pending_;
 };
 

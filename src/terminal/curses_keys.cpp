@@ -3,17 +3,19 @@
 
 #include <curses.h>
 
+#include <cwchar>
+
 #include "pcscreen/pc_charset.hpp"
 
 namespace vellumore {
 
 namespace {
 
-constexpr wint_t CTRL_C = 3;
-constexpr wint_t BACKSPACE = 8;
-constexpr wint_t LINE_FEED = 10;
-constexpr wint_t CARRIAGE_RETURN = 13;
-constexpr wint_t DEL = 127;
+constexpr char32_t CTRL_C = 3;
+constexpr char32_t BACKSPACE = 8;
+constexpr char32_t LINE_FEED = 10;
+constexpr char32_t CARRIAGE_RETURN = 13;
+constexpr char32_t DEL = 127;
 
 CursesInput key(Key text) { return {CursesInput::Kind::KEY, std::move(text)}; }
 
@@ -43,35 +45,69 @@ constexpr ScanKey SCAN_KEYS[] = {
     {KEY_IC, scan::INSERT},   {KEY_DC, scan::DELETE},
 };
 
-CursesInput keyCode(wint_t code)
+CursesInput keyCode(int code)
 {
     for (const ScanKey& known : SCAN_KEYS)
-        if (static_cast<wint_t>(known.code) == code) return scanKey(known.scanCode);
+        if (known.code == code) return scanKey(known.scanCode);
     if (code == KEY_BACKSPACE) return key("\x08");
     if (code == KEY_ENTER) return key("\r");
     if (code == KEY_RESIZE) return {CursesInput::Kind::RESIZE, {}};
-    if (code >= static_cast<wint_t>(KEY_F0) && code <= static_cast<wint_t>(KEY_F(12)))
-        return functionKey(static_cast<int>(code));
+    if (code >= KEY_F0 && code <= KEY_F(12)) return functionKey(code);
     return {};  // mouse, shifted keys and the like mean nothing to the game
 }
 
-CursesInput character(wint_t code)
+CursesInput character(char32_t code)
 {
     if (code == CTRL_C) return {CursesInput::Kind::BREAK, {}};
     if (code == CARRIAGE_RETURN || code == LINE_FEED) return key("\r");
     if (code == BACKSPACE || code == DEL) return key("\x08");
     if (code < 0x20) return key(Key(1, static_cast<char>(code)));  // Escape, Tab, Ctrl+letter
-    const auto pc = pcCharFor(static_cast<char32_t>(code));
+    const auto pc = pcCharFor(code);
     if (!pc) return {};  // a character the PC cannot show
     return key(Key(1, static_cast<char>(*pc)));
 }
 
+// The keys that the ANSI standard sends as CSI or SS3 and a final letter.
+struct CursorKeyForm {
+    char final;
+    int code;
+};
+constexpr CursorKeyForm CURSOR_KEY_FORMS[] = {
+    {'A', KEY_UP},   {'B', KEY_DOWN}, {'C', KEY_RIGHT},
+    {'D', KEY_LEFT}, {'H', KEY_HOME}, {'F', KEY_END},
+};
+
 }  // namespace
 
-CursesInput decodeCursesKey(int status, wint_t code)
+void defineCursorKeyForms()
 {
-    if (status == KEY_CODE_YES) return keyCode(code);
-    if (status == OK) return character(code);
+    for (const CursorKeyForm& form : CURSOR_KEY_FORMS) {
+        for (const char* introducer : {"\x1b[", "\x1bO"}) {
+            const std::string sequence = introducer + std::string(1, form.final);
+            // 0: nothing yet, neither this nor a longer or shorter key that it would hide
+            if (key_defined(sequence.c_str()) == 0) define_key(sequence.c_str(), form.code);
+        }
+    }
+}
+
+CursesInput CursesKeyDecoder::decode(int code)
+{
+    if (code >= KEY_MIN) {
+        bytes_.clear();  // a character broken off by a key is no character
+        return keyCode(code);
+    }
+    const auto byte = static_cast<unsigned char>(code);
+    if (!unicode_) {
+        const wint_t wide = btowc(byte);
+        return wide == WEOF ? CursesInput{} : character(static_cast<char32_t>(wide));
+    }
+    bytes_.push_back(static_cast<char>(byte));
+    while (!bytes_.empty()) {
+        const Utf8Char next = decodeUtf8(bytes_);
+        if (next.status == Utf8Char::Status::INCOMPLETE) return {};
+        bytes_.erase(0, next.length);
+        if (next.status == Utf8Char::Status::COMPLETE) return character(next.glyph);
+    }
     return {};
 }
 

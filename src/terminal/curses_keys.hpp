@@ -2,7 +2,7 @@
 // key or a change of the terminal's size.
 #pragma once
 
-#include <cwchar>
+#include <string>
 
 #include "console/host.hpp"
 
@@ -14,8 +14,24 @@ struct CursesInput {
     Key key;  // for KEY
 };
 
-// Decodes one result of get_wch: `status` is its return value (OK or KEY_CODE_YES), `code`
-// the character or key code it gave.
-CursesInput decodeCursesKey(int status, wint_t code);
+// Makes curses know the cursor keys, Home and End in both of the forms that terminals send,
+// `ESC [ A` and `ESC O A`, whichever of them the terminal's description names: otherwise the
+// other form comes in as Escape, which clears the line, and then as typed text. Only for the
+// terminal that has just started, and only where no key of that form is defined yet.
+void defineCursorKeyForms();
+
+// Turns what getch gives, a key code or one byte of typed text at a time, into the game's
+// keys. The bytes of a character are held until it is whole (in UTF-8 it may take up to
+// four); a byte that can belong to no character is dropped on its own, so that the keys
+// typed after it still count.
+class CursesKeyDecoder {
+public:
+    explicit CursesKeyDecoder(bool unicode) : unicode_(unicode) {}
+    CursesInput decode(int code);  // a result of getch other than ERR
+
+private:
+    bool unicode_;       // the terminal sends UTF-8, else one byte for each character
+    std::string bytes_;  // the start of a character that is not whole yet
+};
 
 }  // namespace vellumore

@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -34,13 +35,16 @@ protected:
         if (!TmuxPane::available()) GTEST_SKIP() << "tmux is not installed";
     }
 
-    void start(const std::string& term = "tmux-256color", int width = 80, int height = 25)
+    // `setting` is a shell command (without single quotes) for the game's own shell alone,
+    // run just before the game: a limit, an exported variable.
+    void start(const std::string& term = "tmux-256color", int width = 80, int height = 25,
+               const std::string& setting = ":")
     {
         const std::string script = dir_.path() + "/run.sh";
         std::ofstream(script) << "cd \"$(dirname \"$0\")\" || exit 1\n"
                               << "TERM=" << term << " LANG=C.UTF-8 LC_ALL=C.UTF-8 "
-                              << "sh -c 'echo $$ > game.pid; exec \"$0\"' '" << VELLUMORE_BINARY
-                              << "'\n"
+                              << "sh -c '" << setting << "; echo $$ > game.pid; exec \"$0\"' '"
+                              << VELLUMORE_BINARY << "'\n"
                               << "echo \"[exit=$?]\"\n"
                               << "echo \"[modes: $(stty -a | tr ' ;' '\\n\\n' | "
                               << "grep -x -e echo -e -echo -e icanon -e -icanon | "
@@ -164,6 +168,80 @@ INSTANTIATE_TEST_SUITE_P(
                                   "b"}),
     caseName<EditingCase>);
 
+// The cursor keys, Home and End as terminals send them: `ESC [ A` (cursor mode off) and
+// `ESC O A` (on), whichever the terminal's description names.
+struct CursorKeyCase {
+    const char* name;
+    std::vector<std::string> before;  // tmux key names
+    std::string sequence;             // the key's bytes after the Escape, e.g. "[A"
+    const char* after;                // typed after it
+    const char* line;
+};
+
+class CursorKeyForms : public GameInTerminal,
+                       public ::testing::WithParamInterface<CursorKeyCase> {};
+
+TEST_P(CursorKeyForms, AreKeysAndNoEscapeAndText)
+{
+    startAtPrompt();
+    pane_->sendKeys(GetParam().before);
+    std::vector<std::string> hex{"-H", "1b"};
+    for (const char byte : GetParam().sequence) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned>(byte));
+        hex.emplace_back(digits);
+    }
+    pane_->sendKeys(hex);
+    if (*GetParam().after != '\0') pane_->type(GetParam().after);
+    const std::string expected = GetParam().line;
+    EXPECT_TRUE(pane_->waitUntil([&](const std::string& screen) {
+        return lastPromptLine(screen) == expected;
+    })) << pane_->text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, CursorKeyForms,
+    ::testing::Values(CursorKeyCase{"UpCsi", {"look", "Enter"}, "[A", "", ">look"},
+                      CursorKeyCase{"UpSs3", {"look", "Enter"}, "OA", "", ">look"},
+                      CursorKeyCase{"LeftCsi", {"abc"}, "[D", "d", ">abd"},
+                      CursorKeyCase{"LeftSs3", {"abc"}, "OD", "d", ">abd"},
+                      CursorKeyCase{"DownCsi", {"a"}, "[B", "b", ">ab"},
+                      CursorKeyCase{"RightCsi", {"a"}, "[C", "b", ">ab"},
+                      CursorKeyCase{"HomeCsi", {"a"}, "[H", "b", ">ab"},
+                      CursorKeyCase{"HomeSs3", {"a"}, "OH", "b", ">ab"},
+                      CursorKeyCase{"EndCsi", {"a"}, "[F", "b", ">ab"},
+                      CursorKeyCase{"EndSs3", {"a"}, "OF", "b", ">ab"}),
+    caseName<CursorKeyCase>);
+
+// Bytes that are no UTF-8 in a burst of keys: they are dropped, and the keys after them
+// are typed as they came.
+struct BrokenBytesCase {
+    const char* name;
+    std::vector<std::string> bytes;  // in hexadecimal, between "ab" and "cde"
+};
+
+class BrokenBytes : public GameInTerminal, public ::testing::WithParamInterface<BrokenBytesCase> {};
+
+TEST_P(BrokenBytes, LoseOnlyThemselves)
+{
+    startAtPrompt();
+    std::vector<std::string> keys{"-H", "61", "62"};
+    keys.insert(keys.end(), GetParam().bytes.begin(), GetParam().bytes.end());
+    keys.insert(keys.end(), {"63", "64", "65"});
+    pane_->sendKeys(keys);
+    EXPECT_TRUE(pane_->waitUntil([](const std::string& screen) {
+        return lastPromptLine(screen) == ">abcde";
+    })) << pane_->text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, BrokenBytes,
+                         ::testing::Values(BrokenBytesCase{"ByteFF", {"ff"}},
+                                           BrokenBytesCase{"Csi8Bit", {"9b"}},
+                                           BrokenBytesCase{"OverlongSlash", {"c0", "af"}},
+                                           BrokenBytesCase{"CutShort", {"e4", "b8"}},
+                                           BrokenBytesCase{"LoneContinuation", {"80"}}),
+                         caseName<BrokenBytesCase>);
+
 TEST_F(GameInTerminal, TheCursorStandsWhereTheNextLetterGoes)
 {
     startAtPrompt();
@@ -203,6 +281,18 @@ TEST_F(GameInTerminal, TooSmallATerminalIsAskedToGrowAndThenShowsTheGame)
     pane_->resize(100, 30);
     pane_->sendKeys({"x"});
     EXPECT_TRUE(pane_->waitForText(LOAD_QUESTION)) << pane_->text();
+}
+
+TEST_F(GameInTerminal, TheSizeIsTheTerminalsOwnAndNotTheEnvironments)
+{
+    start("tmux-256color", 80, 25, "export LINES=40 COLUMNS=10");
+    EXPECT_TRUE(pane_->waitForText(TITLE)) << pane_->text();
+    // and a change of size is still followed
+    pane_->resize(60, 20);
+    EXPECT_TRUE(pane_->waitForText("Please make the terminal at least 80x25 (now 60x20)."))
+        << pane_->text();
+    pane_->resize(80, 25);
+    EXPECT_TRUE(pane_->waitForText(TITLE)) << pane_->text();
 }
 
 class UnusableTerminal : public GameInTerminal,
@@ -310,7 +400,6 @@ INSTANTIATE_TEST_SUITE_P(
                       WayOut{"HangUp", [](TmuxPane&, pid_t pid) { sendSignal(pid, SIGHUP); }}),
     caseName<WayOut>);
 
-
 // --- Playing ---------------------------------------------------------------------------
 
 TEST_F(GameInTerminal, AWalkThroughAFewRoomsEndsWithTheQuitQuestion)
@@ -347,8 +436,7 @@ TEST_F(GameInTerminal, AResizeDuringPlayKeepsTheGameGoing)
 }
 
 // A pause is a wait like any other: the break key and the signals end it, and the program.
-class LeavingDuringAPause : public GameInTerminal,
-                            public ::testing::WithParamInterface<WayOut> {};
+class LeavingDuringAPause : public GameInTerminal, public ::testing::WithParamInterface<WayOut> {};
 
 TEST_P(LeavingDuringAPause, LeavesASaneTerminal)
 {
