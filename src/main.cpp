@@ -4,6 +4,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "console/console.hpp"
@@ -25,12 +26,19 @@ std::unique_ptr<Host> makeHost()
     return std::make_unique<PlainHost>(STDIN_FILENO, STDOUT_FILENO);
 }
 
-// The game ends, and the player sees its last screen; the break key may be down still.
+// What went wrong, in words for the error stream; none of them takes memory to say.
+const char* describe(const std::exception& error)
+{
+    return dynamic_cast<const std::bad_alloc*>(&error) != nullptr ? "out of memory" : error.what();
+}
+
+// The game ends, and the player sees its last screen; the break key may be down still. If
+// even that fails (no memory left), the screen stays as it was last drawn.
 void presentLastScreen(Console& console)
 {
     try {
         console.present();
-    } catch (const ProgramBreak&) {
+    } catch (...) {
     }
 }
 
@@ -42,7 +50,7 @@ int play(std::string& failure)
     try {
         host = makeHost();
     } catch (const std::exception& error) {
-        failure = error.what();
+        failure = describe(error);
         return STATUS_FAILURE;
     }
     Console console{*host};
@@ -54,7 +62,10 @@ int play(std::string& failure)
     } catch (const FatalError&) {
         status = STATUS_FATAL_ERROR;
     } catch (const std::exception& error) {
-        failure = error.what();
+        failure = describe(error);
+        status = STATUS_FAILURE;
+    } catch (...) {
+        failure = "unknown failure";
         status = STATUS_FAILURE;
     }
     presentLastScreen(console);
@@ -63,10 +74,17 @@ int play(std::string& failure)
 
 }  // namespace
 
+// Nothing escapes from here: an exception out of main would abort the program with the
+// terminal still in the game's hands.
 int run()
 {
     std::string failure;
-    const int status = play(failure);
+    int status = STATUS_FAILURE;
+    try {
+        status = play(failure);
+    } catch (...) {
+        failure = "unknown failure";
+    }
     if (!failure.empty()) std::cerr << "vellumore: " << failure << '\n';
     return status;
 }

@@ -201,6 +201,14 @@ void CursesHost::waitForKeyOrTick(double tickDeadline)
     // A change of size interrupts the poll too; the next read brings its KEY_RESIZE.
 }
 
+void CursesHost::waitForTick(double tickDeadline)
+{
+    // The keys wait in the terminal; only a signal or the clock ends this wait.
+    if (BreakSignals::raised() || signals_.wakeFd() < 0) return;
+    pollfd wake{signals_.wakeFd(), POLLIN, 0};
+    poll(&wake, 1, millisecondsUntil(tickDeadline, ticksSinceMidnight()));
+}
+
 double CursesHost::ticksSinceMidnight() { return realTicksSinceMidnight(); }
 
 bool CursesHost::breakRequested() { return BreakSignals::raised(); }

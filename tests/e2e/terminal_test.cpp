@@ -6,7 +6,6 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <thread>
 
 #include "case_name.hpp"
 #include "child_process.hpp"
@@ -58,16 +57,7 @@ protected:
         ASSERT_TRUE(pane_->waitForText(FIRST_ROOM)) << pane_->text();
     }
 
-    pid_t gamePid() const
-    {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            pid_t pid = 0;
-            std::ifstream(dir_.path() + "/game.pid") >> pid;
-            if (pid > 0) return pid;
-            std::this_thread::sleep_for(20ms);
-        }
-        return 0;
-    }
+    pid_t gamePid() const { return waitForPidFile(dir_.path() + "/game.pid"); }
 
     TempDir dir_;
     std::unique_ptr<TmuxPane> pane_;
