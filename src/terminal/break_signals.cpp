@@ -42,10 +42,15 @@ BreakSignals::BreakSignals()
     install(SIGINT, oldInterrupt_);
     install(SIGTERM, oldTerminate_);
     install(SIGHUP, oldHangup_);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, &oldFileSize_);
 }
 
 BreakSignals::~BreakSignals()
 {
+    sigaction(SIGXFSZ, &oldFileSize_, nullptr);
     sigaction(SIGHUP, &oldHangup_, nullptr);
     sigaction(SIGTERM, &oldTerminate_, nullptr);
     sigaction(SIGINT, &oldInterrupt_, nullptr);

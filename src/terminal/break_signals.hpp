@@ -8,7 +8,9 @@ namespace vellumore {
 // While one of these lives, SIGINT, SIGTERM and SIGHUP only raise the break flag, and the
 // game ends the program the ordinary way, with every destructor run. A raised signal also
 // makes wakeFd() readable, so a host that polls it beside its input cannot miss a signal
-// that comes just before it blocks. The old handlers come back when it goes.
+// that comes just before it blocks. SIGXFSZ is ignored meanwhile: a save over the file-size
+// limit then fails with EFBIG and is reported like a full disk, instead of killing the game
+// with the terminal in its hands. The old handlers come back when it goes.
 class BreakSignals {
 public:
     BreakSignals();
@@ -24,6 +26,7 @@ private:
     struct sigaction oldInterrupt_ {};
     struct sigaction oldTerminate_ {};
     struct sigaction oldHangup_ {};
+    struct sigaction oldFileSize_ {};
     int wakeRead_ = -1;
 };
 
