@@ -1,5 +1,8 @@
 // Vellumore: picks the terminal, runs the program and turns how it ended into the exit status.
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <exception>
 #include <iostream>
@@ -19,6 +22,19 @@ namespace {
 constexpr int STATUS_OK = 0;
 constexpr int STATUS_FATAL_ERROR = 1;  // the report stands on the screen
 constexpr int STATUS_FAILURE = 2;      // the program itself went wrong
+
+// A standard stream the caller closed (vellumore <&-) is opened onto /dev/null, before
+// anything else is opened: otherwise the next file or pipe the game opens would take its
+// number, and the game would read its own wake-up pipe as the keyboard or write the screen
+// into it. Closed input is thus an input that has ended.
+void keepStandardStreamsOpen()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+        const int opened = open("/dev/null", O_RDWR);  // the lowest free number: this one
+        if (opened >= 0 && opened != fd) close(opened);
+    }
+}
 
 std::unique_ptr<Host> makeHost()
 {
@@ -78,6 +94,7 @@ int play(std::string& failure)
 // terminal still in the game's hands.
 int run()
 {
+    keepStandardStreamsOpen();
     std::string failure;
     int status = STATUS_FAILURE;
     try {

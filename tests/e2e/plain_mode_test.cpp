@@ -181,6 +181,35 @@ TEST_F(GameOnPipes, EndsQuietlyWhenNobodyReadsItsOutput)
     EXPECT_EQ(game->wait(), 0);
 }
 
+// --- Closed standard streams -------------------------------------------------------------
+
+struct ClosedStreamCase {
+    const char* name;
+    const char* script;  // "$0" is the game
+    const char* lastText;
+};
+
+class ClosedStream : public GameOnPipes, public ::testing::WithParamInterface<ClosedStreamCase> {};
+
+// A closed descriptor is as good as /dev/null to the game: a closed input is the end of the
+// input, and the game's own pipes never take the place of a standard stream.
+TEST_P(ClosedStream, EndsAsWithNothingThere)
+{
+    auto game = startInShell(GetParam().script);
+    game->closeInput();
+    game->readToEnd();
+    EXPECT_EQ(game->wait(), 0);
+    EXPECT_TRUE(game->output().ends_with(GetParam().lastText)) << game->output();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, ClosedStream,
+    ::testing::Values(
+        ClosedStreamCase{"Input", R"(exec "$0" <&-)", "@@@ Press any key to continue @@@\n"},
+        ClosedStreamCase{"Output", R"(printf xn | "$0" >&-; echo "[exit=$?]")", "[exit=0]\n"},
+        ClosedStreamCase{"InputAndOutput", R"("$0" <&- >&-; echo "[exit=$?]")", "[exit=0]\n"}),
+    caseName<ClosedStreamCase>);
+
 // --- Input without end -------------------------------------------------------------------
 
 TEST_F(GameOnPipes, EndlessInputIsPlayedAsItIsReadAndASignalEndsIt)
