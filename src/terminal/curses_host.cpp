@@ -62,12 +62,32 @@ bool canShowFullScreen()
 
 bool hasAlternateScreen() { return hasCapability("smcup"); }
 
+std::string* collecting = nullptr;
+int collect(int byte)
+{
+    collecting->push_back(static_cast<char>(byte));
+    return byte;
+}
+
+// What endwin would send, worked out now for a crash that leaves no time to work it out.
+std::string resetBytes()
+{
+    std::string bytes;
+    collecting = &bytes;
+    for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"})
+        if (hasCapability(name)) tputs(tigetstr(name), 1, collect);
+    collecting = nullptr;
+    return bytes;
+}
+
 }  // namespace
 
 CursesHost::CursesHost()
 {
     std::setlocale(LC_CTYPE, "");
     unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    termios shellModes{};
+    const bool haveModes = tcgetattr(STDOUT_FILENO, &shellModes) == 0;
     SCREEN* terminal = canShowFullScreen() ? newterm(nullptr, stdout, stdin) : nullptr;
     if (terminal == nullptr) {
         const char* type = std::getenv("TERM");
@@ -86,12 +106,14 @@ CursesHost::CursesHost()
     meta(stdscr, TRUE);
     idlok(stdscr, TRUE);  // a scroll of the text costs one line, not a whole screen
     scrollok(stdscr, FALSE);
+    if (haveModes) crash_.arm(STDOUT_FILENO, resetBytes(), shellModes);
     palette_.start();
     redraw();
 }
 
 CursesHost::~CursesHost()
 {
+    crash_.disarm();
     const bool alternate = hasAlternateScreen();
     endwin();
     // Leaving the alternate screen wiped the game's last screen: it is written out again, so

@@ -5,6 +5,7 @@
 
 #include "console/host.hpp"
 #include "terminal/break_signals.hpp"
+#include "terminal/crash_signals.hpp"
 #include "terminal/curses_palette.hpp"
 #include "pcscreen/screen_image.hpp"
 
@@ -33,6 +34,7 @@ private:
     bool fits() const;
 
     BreakSignals signals_;  // before the terminal starts, so that ncurses keeps its hands off
+    CrashSignals crash_;
     bool unicode_ = false;
     void* terminal_ = nullptr;  // the curses SCREEN
     CursesPalette palette_;

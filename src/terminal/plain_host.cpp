@@ -20,19 +20,12 @@ constexpr std::size_t READ_CHUNK = 4096;
 
 }  // namespace
 
-PlainHost::PlainHost(int inputFd, int outputFd) : input_(inputFd), output_(outputFd)
-{
-    // A reader that goes away ends the game quietly instead of killing it.
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGPIPE, &ignore, &oldPipe_);
-}
+// A reader that goes away ends the game quietly: SIGPIPE is one of the break signals.
+PlainHost::PlainHost(int inputFd, int outputFd) : input_(inputFd), output_(outputFd) {}
 
 PlainHost::~PlainHost()
 {
     if (!sentPart_.empty()) send("\n");  // whatever comes next starts on a line of its own
-    sigaction(SIGPIPE, &oldPipe_, nullptr);
 }
 
 void PlainHost::send(const std::string& text)

@@ -1,7 +1,6 @@
 // The host for input or output that is no terminal: the text as lines, the keys as bytes.
 #pragma once
 
-#include <csignal>
 #include <deque>
 #include <string>
 
@@ -35,7 +34,6 @@ private:
     void send(const std::string& text);
 
     BreakSignals signals_;
-    struct sigaction oldPipe_ {};
     int input_;
     int output_;
     std::string bytes_;  // read but not yet a whole key
