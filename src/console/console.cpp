@@ -69,7 +69,11 @@ void Console::present() { host_.present(screen_); }
 
 void Console::gatherKeys()
 {
-    while (auto key = host_.takeKey()) typeAhead_.push_back(std::move(*key));
+    while (typeAhead_.size() < TYPE_AHEAD_MAX) {
+        auto key = host_.takeKey();
+        if (!key) return;
+        typeAhead_.push_back(std::move(*key));
+    }
 }
 
 Key Console::takeTypeAhead()
@@ -82,16 +86,21 @@ Key Console::takeTypeAhead()
 Key Console::pollKey()
 {
     checkBreak();
-    gatherKeys();
+    if (typeAhead_.empty()) {
+        // What the keys read so far brought out is shown before more are read: with input
+        // that runs ahead of the game (a script, a paste), the game's answers still go out
+        // as it plays, not only when it waits.
+        present();
+        gatherKeys();
+    }
     return typeAhead_.empty() ? Key{} : takeTypeAhead();
 }
 
 Key Console::waitKey()
 {
     for (;;) {
-        Key key = pollKey();
+        Key key = pollKey();  // which presented the screen if no key was waiting
         if (!key.empty()) return key;
-        present();
         host_.waitForKeyOrTick(NO_DEADLINE);
     }
 }
@@ -179,6 +188,7 @@ std::string Console::editLine()
 std::string Console::readLine()
 {
     printText(std::string_view(&INPUT_PROMPT, 1));
+    present();  // the answer to the last line goes out, even when the next is typed already
     const std::string typed = editLine();
     endLine();
     return firstItem(typed);
@@ -205,7 +215,11 @@ void Console::pauseSeconds(int seconds)
             cutShort = std::floor(now) + 1;
             continue;
         }
-        host_.waitForKeyOrTick(cutShort == NO_DEADLINE ? end : cutShort);
+        const double deadline = cutShort == NO_DEADLINE ? end : cutShort;
+        if (typeAhead_.size() >= TYPE_AHEAD_MAX)
+            host_.waitForTick(deadline);
+        else
+            host_.waitForKeyOrTick(deadline);
     }
 }
 

@@ -14,6 +14,10 @@
 namespace vellumore {
 
 inline constexpr std::size_t LINE_INPUT_MAX = 255;
+// Keys read ahead of the game, as a keyboard buffer holds them. Input beyond it stays where it
+// is (in the pipe, in the terminal) until the game takes keys: a long or endless input costs
+// no memory, and the game plays as it reads.
+inline constexpr std::size_t TYPE_AHEAD_MAX = 4096;
 inline constexpr char INPUT_PROMPT = '>';
 inline constexpr unsigned RANDOM_MULTIPLIER = 134775813u;
 

@@ -47,6 +47,9 @@ public:
     // `tickDeadline` (see ticksUntil; NO_DEADLINE waits for a key only). May return early,
     // e.g. on a signal; the caller looks at the clock again.
     virtual void waitForKeyOrTick(double tickDeadline) = 0;
+    // Block until the clock reaches `tickDeadline`, whatever keys arrive meanwhile: the
+    // type-ahead is full, so none of them could end the wait. May return early, as above.
+    virtual void waitForTick(double tickDeadline) = 0;
     // The clock: ticks since midnight, with a fraction.
     virtual double ticksSinceMidnight() = 0;
     // The clock as a random roll reads it. Only a test host makes this differ.

@@ -39,16 +39,17 @@ BreakSignals::BreakSignals()
         wakeRead_ = fds[0];
         wakeWrite = fds[1];
     }
-    install(SIGINT, oldInterrupt_);
-    install(SIGTERM, oldTerminate_);
-    install(SIGHUP, oldHangup_);
+    for (std::size_t i = 0; i < ENDING.size(); ++i) install(ENDING[i], oldEnding_[i]);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, &oldFileSize_);
 }
 
 BreakSignals::~BreakSignals()
 {
-    sigaction(SIGHUP, &oldHangup_, nullptr);
-    sigaction(SIGTERM, &oldTerminate_, nullptr);
-    sigaction(SIGINT, &oldInterrupt_, nullptr);
+    sigaction(SIGXFSZ, &oldFileSize_, nullptr);
+    for (std::size_t i = ENDING.size(); i-- > 0;) sigaction(ENDING[i], &oldEnding_[i], nullptr);
     if (wakeRead_ >= 0) {
         close(static_cast<int>(wakeWrite));
         wakeWrite = -1;

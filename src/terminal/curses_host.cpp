@@ -61,6 +61,24 @@ bool canShowFullScreen()
 
 bool hasAlternateScreen() { return hasCapability("smcup"); }
 
+std::string* collecting = nullptr;
+int collect(int byte)
+{
+    collecting->push_back(static_cast<char>(byte));
+    return byte;
+}
+
+// What endwin would send, worked out now for a crash that leaves no time to work it out.
+std::string resetBytes()
+{
+    std::string bytes;
+    collecting = &bytes;
+    for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"})
+        if (hasCapability(name)) tputs(tigetstr(name), 1, collect);
+    collecting = nullptr;
+    return bytes;
+}
+
 }  // namespace
 
 CursesHost::CursesHost()
@@ -75,6 +93,8 @@ CursesHost::CursesHost()
     // change at all. The game starts no other program, so nobody else misses them.
     unsetenv("LINES");
     unsetenv("COLUMNS");
+    termios shellModes{};
+    const bool haveModes = tcgetattr(STDOUT_FILENO, &shellModes) == 0;
     SCREEN* terminal = canShowFullScreen() ? newterm(nullptr, stdout, stdin) : nullptr;
     if (terminal == nullptr) {
         const char* type = std::getenv("TERM");
@@ -94,12 +114,14 @@ CursesHost::CursesHost()
     meta(stdscr, TRUE);
     idlok(stdscr, TRUE);  // a scroll of the text costs one line, not a whole screen
     scrollok(stdscr, FALSE);
+    if (haveModes) crash_.arm(STDOUT_FILENO, resetBytes(), shellModes);
     palette_.start();
     redraw();
 }
 
 CursesHost::~CursesHost()
 {
+    crash_.disarm();
     const bool alternate = hasAlternateScreen();
     endwin();
     // Leaving the alternate screen wiped the game's last screen: it is written out again, so
@@ -208,6 +230,14 @@ void CursesHost::waitForKeyOrTick(double tickDeadline)
         (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
         BreakSignals::raise();  // the terminal has gone: no key will ever come
     // A change of size interrupts the poll too; the next read brings its KEY_RESIZE.
+}
+
+void CursesHost::waitForTick(double tickDeadline)
+{
+    // The keys wait in the terminal; only a signal or the clock ends this wait.
+    if (BreakSignals::raised() || signals_.wakeFd() < 0) return;
+    pollfd wake{signals_.wakeFd(), POLLIN, 0};
+    poll(&wake, 1, millisecondsUntil(tickDeadline, ticksSinceMidnight()));
 }
 
 double CursesHost::ticksSinceMidnight() { return realTicksSinceMidnight(); }

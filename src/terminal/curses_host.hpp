@@ -6,6 +6,7 @@
 #include "console/host.hpp"
 #include "pcscreen/screen_image.hpp"
 #include "terminal/break_signals.hpp"
+#include "terminal/crash_signals.hpp"
 #include "terminal/curses_keys.hpp"
 #include "terminal/curses_palette.hpp"
 
@@ -23,6 +24,7 @@ public:
     void present(const Screen& screen) override;
     std::optional<Key> takeKey() override;
     void waitForKeyOrTick(double tickDeadline) override;
+    void waitForTick(double tickDeadline) override;
     double ticksSinceMidnight() override;
     bool breakRequested() override;
 
@@ -33,6 +35,7 @@ private:
     bool fits() const;
 
     BreakSignals signals_;  // before the terminal starts, so that ncurses keeps its hands off
+    CrashSignals crash_;
     bool unicode_ = false;
     void* terminal_ = nullptr;  // the curses SCREEN
     CursesPalette palette_;

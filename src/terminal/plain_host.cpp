@@ -20,19 +20,12 @@ constexpr std::size_t READ_CHUNK = 4096;
 
 }  // namespace
 
-PlainHost::PlainHost(int inputFd, int outputFd) : input_(inputFd), output_(outputFd)
-{
-    // A reader that goes away ends the game quietly instead of killing it.
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGPIPE, &ignore, &oldPipe_);
-}
+// A reader that goes away ends the game quietly: SIGPIPE is one of the break signals.
+PlainHost::PlainHost(int inputFd, int outputFd) : input_(inputFd), output_(outputFd) {}
 
 PlainHost::~PlainHost()
 {
     if (!sentPart_.empty()) send("\n");  // whatever comes next starts on a line of its own
-    sigaction(SIGPIPE, &oldPipe_, nullptr);
 }
 
 void PlainHost::send(const std::string& text)
@@ -82,12 +75,13 @@ void PlainHost::present(const Screen& screen)
 
 void PlainHost::decode()
 {
-    while (!bytes_.empty()) {
-        const auto byte = static_cast<unsigned char>(bytes_[0]);
+    std::size_t at = 0;  // bytes before it are decoded; they go at once at the end
+    while (at < bytes_.size()) {
+        const auto byte = static_cast<unsigned char>(bytes_[at]);
         const bool afterCr = afterCarriageReturn_;
         afterCarriageReturn_ = byte == '\r';
         if (byte < 0x80) {
-            bytes_.erase(0, 1);
+            ++at;
             if (byte == '\n' && afterCr) continue;  // CR LF is one Enter
             if (byte == '\r' || byte == '\n')
                 keys_.emplace_back("\r");
@@ -97,23 +91,28 @@ void PlainHost::decode()
                 keys_.emplace_back(1, static_cast<char>(byte));
             continue;
         }
-        const Utf8Char next = decodeUtf8(bytes_);
+        const Utf8Char next = decodeUtf8(std::string_view(bytes_).substr(at));
         if (next.status == Utf8Char::Status::INCOMPLETE) {
-            if (inputEnded_) bytes_.clear();  // the rest will never come
-            return;
+            if (inputEnded_) at = bytes_.size();  // the rest will never come
+            break;
         }
-        bytes_.erase(0, next.length);
+        at += next.length;
         if (next.status == Utf8Char::Status::INVALID) continue;
         if (const auto pc = pcCharFor(next.glyph)) keys_.emplace_back(1, static_cast<char>(*pc));
     }
+    bytes_.erase(0, at);
 }
 
 void PlainHost::readInput(int timeoutMs)
 {
-    if (inputEnded_) return;
-    pollfd watched[2] = {{input_, POLLIN, 0}, {signals_.wakeFd(), POLLIN, 0}};
-    const nfds_t count = signals_.wakeFd() >= 0 ? 2 : 1;
-    if (poll(watched, count, timeoutMs) <= 0 || watched[0].revents == 0) return;
+    if (inputEnded_ || BreakSignals::raised()) return;
+    // The output is watched for its errors only: a reader that went away ends the game even
+    // while the game has nothing to write, as when it reads answers it does not take.
+    pollfd watched[3] = {{input_, POLLIN, 0}, {output_, 0, 0}, {signals_.wakeFd(), POLLIN, 0}};
+    const nfds_t count = signals_.wakeFd() >= 0 ? 3 : 2;
+    if (poll(watched, count, timeoutMs) <= 0) return;
+    if ((watched[1].revents & (POLLERR | POLLHUP)) != 0) outputGone_ = true;
+    if (watched[0].revents == 0) return;
     char buffer[READ_CHUNK];
     const auto got = read(input_, buffer, sizeof buffer);
     if (got > 0) {
@@ -146,6 +145,15 @@ void PlainHost::waitForKeyOrTick(double tickDeadline)
     }
     // A pause after the end of the input: nobody is there to watch it, so the clock jumps to
     // its end, and the game writes what the last line began without making anyone wait.
+    skippedTicks_ += std::max(0.0, ticksUntil(tickDeadline, ticksSinceMidnight()));
+}
+
+void PlainHost::waitForTick(double tickDeadline)
+{
+    // Only a type-ahead full to the brim makes the game wait so: the input runs that far
+    // ahead of the game, as a script's does, and nobody watches the pause. The clock jumps
+    // to its end, as after the end of the input, and a script of any length plays at once.
+    if (tickDeadline >= NO_DEADLINE) return;
     skippedTicks_ += std::max(0.0, ticksUntil(tickDeadline, ticksSinceMidnight()));
 }
 

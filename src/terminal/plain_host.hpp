@@ -1,7 +1,6 @@
 // The host for input or output that is no terminal: the text as lines, the keys as bytes.
 #pragma once
 
-#include <csignal>
 #include <deque>
 #include <string>
 
@@ -25,6 +24,7 @@ public:
     void present(const Screen& screen) override;
     std::optional<Key> takeKey() override;
     void waitForKeyOrTick(double tickDeadline) override;
+    void waitForTick(double tickDeadline) override;
     double ticksSinceMidnight() override;
     bool breakRequested() override;
 
@@ -34,7 +34,6 @@ private:
     void send(const std::string& text);
 
     BreakSignals signals_;
-    struct sigaction oldPipe_ {};
     int input_;
     int output_;
     std::string bytes_;  // read but not yet a whole key

@@ -204,6 +204,21 @@ TEST_F(ConsoleTest, KeysWaitingBeforeAPauseDoNotShortenIt)
     EXPECT_EQ(console.pollKey(), "k");
 }
 
+// More keys than the type-ahead holds: the rest waits in the host, the pause is not cut
+// short by them (nor does it spin waiting for room), and every key comes in order.
+TEST_F(ConsoleTest, KeysBeyondTheTypeAheadWaitInTheHostAndKeepTheirOrder)
+{
+    host.setNow(2000.5);
+    const std::size_t typed = TYPE_AHEAD_MAX + 10;
+    for (std::size_t i = 0; i < typed; ++i) host.key(Key(1, static_cast<char>('a' + i % 26)));
+    console.pauseSeconds(1);
+    EXPECT_DOUBLE_EQ(host.now(), 2018.0);
+    EXPECT_TRUE(host.keysLeft()) << "the host still holds what did not fit";
+    for (std::size_t i = 0; i < typed; ++i)
+        ASSERT_EQ(console.pollKey(), Key(1, static_cast<char>('a' + i % 26))) << "key " << i;
+    EXPECT_EQ(console.pollKey(), "");
+}
+
 TEST_F(ConsoleTest, PauseOutOfRangeIsAFatalError)
 {
     EXPECT_THROW(console.pauseSeconds(86401), FatalError);

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -155,6 +156,17 @@ std::string runToEnd(const std::vector<std::string>& argv, const std::string& wo
     child.closeInput();
     child.readToEnd();
     return child.wait() == 0 ? child.output() : std::string{};
+}
+
+pid_t waitForPidFile(const std::string& path)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        pid_t pid = 0;
+        std::ifstream(path) >> pid;
+        if (pid > 0) return pid;
+        std::this_thread::sleep_for(20ms);
+    }
+    return 0;
 }
 
 TempDir::TempDir()

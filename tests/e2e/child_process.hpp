@@ -53,6 +53,10 @@ private:
 std::string runToEnd(const std::vector<std::string>& argv, const std::string& workDir = ".",
                      const std::vector<std::string>& environment = {});
 
+// The process id a script wrote into the file at `path`, once it is there; 0 if it never
+// comes (within about two seconds).
+pid_t waitForPidFile(const std::string& path);
+
 // A fresh directory for one test, removed with everything in it afterwards.
 class TempDir {
 public:

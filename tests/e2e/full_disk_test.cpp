@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -80,6 +81,23 @@ TEST_F(FullDisk, ASaveLeavesTheOldFileWholeAndTheGameGoesOn)
     ASSERT_NE(saving, std::string::npos) << output;
     EXPECT_NE(output.find(">look\nIn the Village Shop", saving), std::string::npos) << output;
     EXPECT_EQ(readFile(disk_ + "/game.sav"), before) << "the old save is whole";
+}
+
+// The shell's file-size limit at 0: the write is refused as by a full disk, not with a signal
+// that kills the game.
+TEST(FileSizeLimit, ASaveOverTheLimitIsReportedAndTheGameGoesOn)
+{
+    TempDir dir;
+    ChildProcess game({"sh", "-c", "ulimit -f 0; exec \"$0\"", VELLUMORE_BINARY}, dir.path());
+    game.write(" ns\nsave\nlook\n");
+    game.closeInput();
+    game.readToEnd();
+    EXPECT_EQ(game.wait(), 0);
+    const std::string& output = game.output();
+    const auto saving = output.find(">save\nSaving...\nError 61 at pgm-ctr:");
+    ASSERT_NE(saving, std::string::npos) << output;
+    EXPECT_NE(output.find(">look\nBy a large Fountain", saving), std::string::npos) << output;
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "no file is left behind";
 }
 
 }  // namespace

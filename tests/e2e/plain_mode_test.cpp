@@ -1,6 +1,8 @@
 // The real binary on pipes: plain lines out, bytes in, and a quiet end with the input.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
 
 #include "case_name.hpp"
@@ -13,7 +15,6 @@ namespace {
 
 using e2e::PrintTo;  // failing cases are reported by name
 
-
 class GameOnPipes : public ::testing::Test {
 protected:
     std::unique_ptr<ChildProcess> start()
@@ -21,6 +22,22 @@ protected:
         return std::make_unique<ChildProcess>(std::vector<std::string>{VELLUMORE_BINARY},
                                               dir_.path());
     }
+
+    // A shell command line in which "$0" is the game. Its memory is capped where the
+    // sanitizers, which reserve vast address ranges, allow it: a game that reads without
+    // bound then fails at once instead of eating the machine's memory.
+    std::unique_ptr<ChildProcess> startInShell(const std::string& script)
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        const std::string cap;
+#else
+        const std::string cap = "ulimit -v 262144; ";
+#endif
+        return std::make_unique<ChildProcess>(
+            std::vector<std::string>{"sh", "-c", cap + script, VELLUMORE_BINARY}, dir_.path());
+    }
+
+    pid_t gamePid() const { return waitForPidFile(dir_.path() + "/game.pid"); }
 
     TempDir dir_;
 };
@@ -162,6 +179,57 @@ TEST_F(GameOnPipes, EndsQuietlyWhenNobodyReadsItsOutput)
     game->closeOutput();
     game->write("look\n");
     EXPECT_EQ(game->wait(), 0);
+}
+
+// --- Closed standard streams -------------------------------------------------------------
+
+struct ClosedStreamCase {
+    const char* name;
+    const char* script;  // "$0" is the game
+    const char* lastText;
+};
+
+class ClosedStream : public GameOnPipes, public ::testing::WithParamInterface<ClosedStreamCase> {};
+
+// A closed descriptor is as good as /dev/null to the game: a closed input is the end of the
+// input, and the game's own pipes never take the place of a standard stream.
+TEST_P(ClosedStream, EndsAsWithNothingThere)
+{
+    auto game = startInShell(GetParam().script);
+    game->closeInput();
+    game->readToEnd();
+    EXPECT_EQ(game->wait(), 0);
+    EXPECT_TRUE(game->output().ends_with(GetParam().lastText)) << game->output();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, ClosedStream,
+    ::testing::Values(
+        ClosedStreamCase{"Input", R"(exec "$0" <&-)", "@@@ Press any key to continue @@@\n"},
+        ClosedStreamCase{"Output", R"(printf xn | "$0" >&-; echo "[exit=$?]")", "[exit=0]\n"},
+        ClosedStreamCase{"InputAndOutput", R"("$0" <&- >&-; echo "[exit=$?]")", "[exit=0]\n"}),
+    caseName<ClosedStreamCase>);
+
+// --- Input without end -------------------------------------------------------------------
+
+TEST_F(GameOnPipes, EndlessInputIsPlayedAsItIsReadAndASignalEndsIt)
+{
+    auto game = startInShell(R"((printf xn; exec yes look) | "$0" & echo $! > game.pid; wait $!)");
+    // Turn after turn goes out while the input still flows, until thirst ends the game.
+    EXPECT_TRUE(game->readUntil("You have died of thirst.")) << game->output().substr(0, 2000);
+    const pid_t pid = gamePid();
+    ASSERT_GT(pid, 0);
+    kill(pid, SIGTERM);
+    EXPECT_EQ(game->wait(), 0);
+    EXPECT_TRUE(isPlainText(game->output()));
+}
+
+TEST_F(GameOnPipes, EndlessInputEndsWhenTheReaderHasSeenEnough)
+{
+    auto game = startInShell(R"((printf xn; exec yes look) | "$0" | head -n 40)");
+    game->readToEnd();
+    EXPECT_EQ(game->wait(), 0);
+    EXPECT_EQ(count(game->output(), "\n"), 40u) << game->output();
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <thread>
 
 #include "case_name.hpp"
 #include "child_process.hpp"
@@ -42,6 +41,7 @@ protected:
     {
         const std::string script = dir_.path() + "/run.sh";
         std::ofstream(script) << "cd \"$(dirname \"$0\")\" || exit 1\n"
+                              << "ulimit -c 0\n"  // the crashes asked for leave no core
                               << "TERM=" << term << " LANG=C.UTF-8 LC_ALL=C.UTF-8 "
                               << "sh -c '" << setting << "; echo $$ > game.pid; exec \"$0\"' '"
                               << VELLUMORE_BINARY << "'\n"
@@ -62,16 +62,7 @@ protected:
         ASSERT_TRUE(pane_->waitForText(FIRST_ROOM)) << pane_->text();
     }
 
-    pid_t gamePid() const
-    {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            pid_t pid = 0;
-            std::ifstream(dir_.path() + "/game.pid") >> pid;
-            if (pid > 0) return pid;
-            std::this_thread::sleep_for(20ms);
-        }
-        return 0;
-    }
+    pid_t gamePid() const { return waitForPidFile(dir_.path() + "/game.pid"); }
 
     TempDir dir_;
     std::unique_ptr<TmuxPane> pane_;
@@ -397,9 +388,42 @@ INSTANTIATE_TEST_SUITE_P(
                       WayOut{"CtrlC", [](TmuxPane& pane, pid_t) { pane.sendKeys({"C-c"}); }},
                       WayOut{"Interrupt", [](TmuxPane&, pid_t pid) { sendSignal(pid, SIGINT); }},
                       WayOut{"Terminate", [](TmuxPane&, pid_t pid) { sendSignal(pid, SIGTERM); }},
-                      WayOut{"HangUp", [](TmuxPane&, pid_t pid) { sendSignal(pid, SIGHUP); }}),
+                      WayOut{"HangUp", [](TmuxPane&, pid_t pid) { sendSignal(pid, SIGHUP); }},
+                      WayOut{"QuitSignal", [](TmuxPane&, pid_t pid) { sendSignal(pid, SIGQUIT); }},
+                      WayOut{"User1", [](TmuxPane&, pid_t pid) { sendSignal(pid, SIGUSR1); }},
+                      WayOut{"User2", [](TmuxPane&, pid_t pid) { sendSignal(pid, SIGUSR2); }},
+                      WayOut{"Alarm", [](TmuxPane&, pid_t pid) { sendSignal(pid, SIGALRM); }},
+                      WayOut{"BrokenPipe", [](TmuxPane&, pid_t pid) { sendSignal(pid, SIGPIPE); }}),
     caseName<WayOut>);
 
+struct CrashCase {
+    const char* name;
+    int signal;
+};
+
+class Crashing : public GameInTerminal, public ::testing::WithParamInterface<CrashCase> {};
+
+// The game dies of the signal, as it would without a handler (the status tells, and a core
+// would be dumped), but the terminal is given back first: its modes, the normal screen, no
+// keypad mode.
+TEST_P(Crashing, DiesOfTheSignalAndGivesTheTerminalBack)
+{
+    startAtPrompt();
+    sendSignal(gamePid(), GetParam().signal);
+    ASSERT_TRUE(pane_->waitForHistory("[modes:")) << pane_->everything();
+    const std::string all = pane_->everything();
+    EXPECT_NE(all.find("[exit=" + std::to_string(128 + GetParam().signal) + "]"),
+              std::string::npos)
+        << all;
+    EXPECT_NE(all.find("[modes: icanon echo ]"), std::string::npos) << all;
+    EXPECT_EQ(pane_->format("#{alternate_on} #{keypad_flag} #{keypad_cursor_flag}"), "0 0 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, Crashing,
+                         ::testing::Values(CrashCase{"Segv", SIGSEGV}, CrashCase{"Bus", SIGBUS},
+                                           CrashCase{"Fpe", SIGFPE}, CrashCase{"Ill", SIGILL},
+                                           CrashCase{"Abort", SIGABRT}),
+                         caseName<CrashCase>);
 // --- Playing ---------------------------------------------------------------------------
 
 TEST_F(GameInTerminal, AWalkThroughAFewRoomsEndsWithTheQuitQuestion)

@@ -101,6 +101,13 @@ std::string TmuxPane::cursor() const
     return std::to_string(x + 1) + "," + std::to_string(y + 1);
 }
 
+std::string TmuxPane::format(const std::string& text) const
+{
+    std::string filled = tmux({"display-message", "-p", text});
+    if (!filled.empty() && filled.back() == '\n') filled.pop_back();
+    return filled;
+}
+
 std::string TmuxPane::withColours() const { return tmux({"capture-pane", "-p", "-e", "-N"}); }
 
 bool TmuxPane::waitUntil(const std::function<bool(const std::string&)>& holds,

@@ -29,6 +29,7 @@ public:
     std::string everything() const;   // the scrolled-off history and the visible lines
     std::string withColours() const;  // the visible lines with SGR codes, see parseSgrScreen
     std::string cursor() const;       // "column,line" of the terminal's cursor, from 1
+    std::string format(const std::string& text) const;  // tmux's #{...} variables filled in
 
     // Polls a capture (the visible text unless told otherwise) until `holds` is true for it
     // or the time is up.

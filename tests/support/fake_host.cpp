@@ -38,6 +38,13 @@ void FakeHost::waitForKeyOrTick(double tickDeadline)
     now_ = std::max(now_, target);
 }
 
+void FakeHost::waitForTick(double tickDeadline)
+{
+    ++waits;
+    if (tickDeadline < NO_DEADLINE)
+        now_ = std::max(now_, now_ + ticksUntil(tickDeadline, ticksSinceMidnight()));
+}
+
 double FakeHost::ticksSinceMidnight() { return std::fmod(now_, TICKS_PER_DAY); }
 
 double FakeHost::ticksForRoll()

@@ -33,6 +33,18 @@ void PauseNotingHost::present(const Screen& screen)
 
 void PauseNotingHost::waitForKeyOrTick(double tickDeadline)
 {
+    notePause(tickDeadline);
+    FakeHost::waitForKeyOrTick(tickDeadline);
+}
+
+void PauseNotingHost::waitForTick(double tickDeadline)
+{
+    notePause(tickDeadline);
+    FakeHost::waitForTick(tickDeadline);
+}
+
+void PauseNotingHost::notePause(double tickDeadline)
+{
     // A pause presents the screen and then waits for its deadline; key waits have none.
     if (tickDeadline < NO_DEADLINE && screen_ != nullptr) {
         const TextLog& log = screen_->log();
@@ -41,7 +53,6 @@ void PauseNotingHost::waitForKeyOrTick(double tickDeadline)
         const double ticks = tickDeadline - std::floor(ticksSinceMidnight());
         pauses.push_back({before, std::lround(ticks / TICKS_PER_SECOND)});
     }
-    FakeHost::waitForKeyOrTick(tickDeadline);
 }
 
 double PauseNotingHost::ticksForRoll()

@@ -29,12 +29,15 @@ public:
 
     void present(const Screen& screen) override;
     void waitForKeyOrTick(double tickDeadline) override;
+    void waitForTick(double tickDeadline) override;
     double ticksForRoll() override;
 
     std::vector<Pause> pauses;
     int rollsDrawn = 0;
 
 private:
+    void notePause(double tickDeadline);
+
     const Screen* screen_ = nullptr;
 };
 
