@@ -1,6 +1,8 @@
 // Reading a line: thirst first, then the whole-line commands, then verb and noun.
 #include "command/command_reader.hpp"
 
+#include <algorithm>
+
 #include "actions/shop.hpp"
 #include "console/console.hpp"
 #include "flow/rules.hpp"
@@ -38,10 +40,22 @@ constexpr WholeLine WHOLE_LINE_COMMANDS[] = {
 
 bool isContainerKeyword(std::string_view word)
 {
-    return word == "in" || word == "from" || word == "to";
+    return std::ranges::find(CONTAINER_KEYWORDS, word) != std::end(CONTAINER_KEYWORDS);
 }
 
+// The lines of WHOLE_LINE_COMMANDS and those readCommand answers itself, for Tab to offer.
+constexpr auto WHOLE_LINES = [] {
+    constexpr std::string_view answered[] = {"help", "hint", "list", "save", "save game", "quit"};
+    std::array<std::string_view, std::size(answered) + std::size(WHOLE_LINE_COMMANDS)> lines{};
+    std::size_t at = 0;
+    for (std::string_view line : answered) lines[at++] = line;
+    for (const WholeLine& whole : WHOLE_LINE_COMMANDS) lines[at++] = whole.line;
+    return lines;
+}();
+
 }  // namespace
+
+std::span<const std::string_view> wholeLineCommands() { return WHOLE_LINES; }
 
 LineWords splitLine(std::string_view line)
 {
