@@ -1,15 +1,22 @@
-// Vellumore: picks the terminal, runs the program and turns how it ended into the exit status.
+// Vellumore: reads the command line, picks the terminal, runs the program and turns how it
+// ended into the exit status.
 #include <unistd.h>
 
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "command/word_completion.hpp"
 #include "console/console.hpp"
 #include "flow/program.hpp"
+#include "terminal/command_line.hpp"
 #include "terminal/curses_host.hpp"
 #include "terminal/plain_host.hpp"
+#include "terminal/plain_terminal.hpp"
+#include "terminal/transcript.hpp"
 
 namespace vellumore {
 
@@ -17,12 +24,28 @@ namespace {
 
 constexpr int STATUS_OK = 0;
 constexpr int STATUS_FATAL_ERROR = 1;  // the report stands on the screen
-constexpr int STATUS_FAILURE = 2;      // the program itself went wrong
+constexpr int STATUS_FAILURE = 2;      // the program itself, or its command line, went wrong
 
-std::unique_ptr<Host> makeHost()
+// The host, and for plain lines typed at a terminal its modes, which go first at the end.
+struct Terminal {
+    std::unique_ptr<Host> host;
+    std::optional<KeysOneAtATime> keys;
+    bool typedAt = false;  // a player at a keyboard, who gets Tab completion
+};
+
+void openTerminal(Terminal& terminal, bool plain)
 {
-    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return std::make_unique<CursesHost>();
-    return std::make_unique<PlainHost>(STDIN_FILENO, STDOUT_FILENO);
+    const bool keyboard = isatty(STDIN_FILENO) != 0;
+    if (!plain && keyboard && isatty(STDOUT_FILENO)) {
+        terminal.host = std::make_unique<CursesHost>();
+        terminal.typedAt = true;
+        return;
+    }
+    // Without --plain a keyboard at plain lines gets what it always got; on pipes, the bytes.
+    terminal.typedAt = plain && keyboard;
+    const PlainTerminal ends{terminal.typedAt, terminal.typedAt && isatty(STDOUT_FILENO) != 0};
+    terminal.host = std::make_unique<PlainHost>(STDIN_FILENO, STDOUT_FILENO, ends);
+    if (terminal.typedAt) terminal.keys.emplace(STDIN_FILENO);
 }
 
 // The game ends, and the player sees its last screen; the break key may be down still.
@@ -36,16 +59,21 @@ void presentLastScreen(Console& console)
 
 // Everything in one scope: the host's destructor gives the terminal back before a word of
 // a failure goes to the error stream.
-int play(std::string& failure)
+int play(const CommandLine& options, std::string& failure)
 {
-    std::unique_ptr<Host> host;
+    std::optional<Transcript> transcript;  // opened before any terminal mode, closed after
+    Terminal terminal;
     try {
-        host = makeHost();
+        if (options.transcript) transcript.emplace(*options.transcript);
+        openTerminal(terminal, options.plain);
     } catch (const std::exception& error) {
         failure = error.what();
         return STATUS_FAILURE;
     }
-    Console console{*host};
+    std::optional<RecordingHost> recording;
+    if (transcript) recording.emplace(*terminal.host, *transcript);
+    Console console{recording ? *recording : *terminal.host};
+    if (terminal.typedAt) console.setCompleter(wordsAfter);
     int status = STATUS_OK;
     try {
         runProgram(console);
@@ -63,14 +91,28 @@ int play(std::string& failure)
 
 }  // namespace
 
-int run()
+int run(const std::vector<std::string>& arguments)
 {
+    const CommandLine options = readCommandLine(arguments);
+    switch (options.action) {
+        case CommandLine::Action::HELP:
+            std::cout << usageText();
+            return STATUS_OK;
+        case CommandLine::Action::VERSION:
+            std::cout << versionText();
+            return STATUS_OK;
+        case CommandLine::Action::REFUSE:
+            std::cerr << "vellumore: " << options.complaint << " (try 'vellumore --help')\n";
+            return STATUS_FAILURE;
+        case CommandLine::Action::PLAY:
+            break;
+    }
     std::string failure;
-    const int status = play(failure);
+    const int status = play(options, failure);
     if (!failure.empty()) std::cerr << "vellumore: " << failure << '\n';
     return status;
 }
 
 }  // namespace vellumore
 
-int main() { return vellumore::run(); }
+int main(int argc, char* argv[]) { return vellumore::run({argv + 1, argv + argc}); }

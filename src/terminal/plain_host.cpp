@@ -17,10 +17,13 @@ namespace vellumore {
 namespace {
 
 constexpr std::size_t READ_CHUNK = 4096;
+constexpr unsigned char CTRL_C = 3;
+constexpr unsigned char ESCAPE = 0x1b;
 
 }  // namespace
 
-PlainHost::PlainHost(int inputFd, int outputFd) : input_(inputFd), output_(outputFd)
+PlainHost::PlainHost(int inputFd, int outputFd, PlainTerminal terminal)
+    : input_(inputFd), output_(outputFd), terminal_(terminal)
 {
     // A reader that goes away ends the game quietly instead of killing it.
     struct sigaction ignore {};
@@ -64,6 +67,8 @@ void PlainHost::present(const Screen& screen)
         const std::string_view line = log.line(sendingLine_);
         if (line.starts_with(sentPart_)) {
             appendPcText(text, line.substr(sentPart_.size()));
+        } else if (terminal_.display && appendTakeBack(text, sentPart_, line, output_)) {
+            // erased where it stood
         } else {
             // Taken back after it had gone out (a Backspace): the line again, whole.
             text += '\n';
@@ -86,6 +91,18 @@ void PlainHost::decode()
         const auto byte = static_cast<unsigned char>(bytes_[0]);
         const bool afterCr = afterCarriageReturn_;
         afterCarriageReturn_ = byte == '\r';
+        if (byte == CTRL_C && terminal_.keyboard) {  // the break key, as in full screen
+            bytes_.erase(0, 1);
+            BreakSignals::raise();
+            continue;
+        }
+        if (byte == ESCAPE && terminal_.keyboard) {
+            const EscapeSequence sequence = readEscapeSequence(bytes_);
+            if (sequence.length == 0) return;  // the rest is on its way
+            bytes_.erase(0, sequence.length);
+            if (!sequence.key.empty()) keys_.push_back(sequence.key);
+            continue;
+        }
         if (byte < 0x80) {
             bytes_.erase(0, 1);
             if (byte == '\n' && afterCr) continue;  // CR LF is one Enter

@@ -154,10 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    "NPage", "Right", "Down", "b"},
                                   ">ab"},
                       EditingCase{"AccentedLetter", {"caf\xc3\xa9"}, ">caf\xc3\xa9"},
-                      EditingCase{"TabShownAsAGlyph",
-                                  {"a", "Tab", "b"},
-                                  ">a\xe2\x97\x8b"
-                                  "b"},
+                      EditingCase{"TabCompletesWords",
+                                  {"exa", "Tab", "f", "Tab", "x"},
+                                  ">examine food x"},
+                      EditingCase{"TabIsNoCharacter", {"a", "Tab", "b"}, ">ab"},
                       EditingCase{"BellShownAsAGlyph",
                                   {"a", "C-g", "b"},
                                   ">a\xe2\x80\xa2"
