@@ -10,6 +10,7 @@
 
 #include "case_name.hpp"
 #include "child_process.hpp"
+#include "game_script.hpp"
 #include "game_texts.hpp"
 #include "tmux_pane.hpp"
 
@@ -36,16 +37,7 @@ protected:
 
     void start(const std::string& term = "tmux-256color", int width = 80, int height = 25)
     {
-        const std::string script = dir_.path() + "/run.sh";
-        std::ofstream(script) << "cd \"$(dirname \"$0\")\" || exit 1\n"
-                              << "TERM=" << term << " LANG=C.UTF-8 LC_ALL=C.UTF-8 "
-                              << "sh -c 'echo $$ > game.pid; exec \"$0\"' '" << VELLUMORE_BINARY
-                              << "'\n"
-                              << "echo \"[exit=$?]\"\n"
-                              << "echo \"[modes: $(stty -a | tr ' ;' '\\n\\n' | "
-                              << "grep -x -e echo -e -echo -e icanon -e -icanon | "
-                              << "tr '\\n' ' ')]\"\n";
-        pane_ = std::make_unique<TmuxPane>("sh " + script, width, height);
+        pane_ = std::make_unique<TmuxPane>(gameScript(dir_.path(), term), width, height);
     }
 
     void startAtPrompt()
