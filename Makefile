@@ -12,7 +12,10 @@ build:
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default
 
-play: build
+# The game alone: the tests take six times as long to build, and a player needs none of them.
+play:
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default --target vellumore
 	@./build/default/vellumore
 
 test: build

@@ -1,4 +1,5 @@
-// Vellumore: picks the terminal, runs the program and turns how it ended into the exit status.
+// Vellumore: reads the command line, picks the terminal, runs the program and turns how it
+// ended into the exit status.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -8,12 +9,18 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "command/word_completion.hpp"
 #include "console/console.hpp"
 #include "flow/program.hpp"
+#include "terminal/command_line.hpp"
 #include "terminal/curses_host.hpp"
 #include "terminal/plain_host.hpp"
+#include "terminal/plain_terminal.hpp"
+#include "terminal/transcript.hpp"
 
 namespace vellumore {
 
@@ -21,7 +28,7 @@ namespace {
 
 constexpr int STATUS_OK = 0;
 constexpr int STATUS_FATAL_ERROR = 1;  // the report stands on the screen
-constexpr int STATUS_FAILURE = 2;      // the program itself went wrong
+constexpr int STATUS_FAILURE = 2;      // the program itself, or its command line, went wrong
 
 // A standard stream the caller closed (vellumore <&-) is opened onto /dev/null, before
 // anything else is opened: otherwise the next file or pipe the game opens would take its
@@ -36,10 +43,26 @@ void keepStandardStreamsOpen()
     }
 }
 
-std::unique_ptr<Host> makeHost()
+// The host, and for plain lines typed at a terminal its modes, which go first at the end.
+struct Terminal {
+    std::unique_ptr<Host> host;
+    std::optional<KeysOneAtATime> keys;
+    bool typedAt = false;  // a player at a keyboard, who gets Tab completion
+};
+
+void openTerminal(Terminal& terminal, bool plain)
 {
-    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return std::make_unique<CursesHost>();
-    return std::make_unique<PlainHost>(STDIN_FILENO, STDOUT_FILENO);
+    const bool keyboard = isatty(STDIN_FILENO) != 0;
+    if (!plain && keyboard && isatty(STDOUT_FILENO)) {
+        terminal.host = std::make_unique<CursesHost>();
+        terminal.typedAt = true;
+        return;
+    }
+    // Without --plain a keyboard at plain lines gets what it always got; on pipes, the bytes.
+    terminal.typedAt = plain && keyboard;
+    const PlainTerminal ends{terminal.typedAt, terminal.typedAt && isatty(STDOUT_FILENO) != 0};
+    terminal.host = std::make_unique<PlainHost>(STDIN_FILENO, STDOUT_FILENO, ends);
+    if (terminal.typedAt) terminal.keys.emplace(STDIN_FILENO);
 }
 
 // What went wrong, in words for the error stream; none of them takes memory to say.
@@ -60,16 +83,21 @@ void presentLastScreen(Console& console)
 
 // Everything in one scope: the host's destructor gives the terminal back before a word of
 // a failure goes to the error stream.
-int play(std::string& failure)
+int play(const CommandLine& options, std::string& failure)
 {
-    std::unique_ptr<Host> host;
+    std::optional<Transcript> transcript;  // opened before any terminal mode, closed after
+    Terminal terminal;
     try {
-        host = makeHost();
+        if (options.transcript) transcript.emplace(*options.transcript);
+        openTerminal(terminal, options.plain);
     } catch (const std::exception& error) {
         failure = describe(error);
         return STATUS_FAILURE;
     }
-    Console console{*host};
+    std::optional<RecordingHost> recording;
+    if (transcript) recording.emplace(*terminal.host, *transcript);
+    Console console{recording ? *recording : *terminal.host};
+    if (terminal.typedAt) console.setCompleter(wordsAfter);
     int status = STATUS_OK;
     try {
         runProgram(console);
@@ -90,15 +118,27 @@ int play(std::string& failure)
 
 }  // namespace
 
-// Nothing escapes from here: an exception out of main would abort the program with the
-// terminal still in the game's hands.
-int run()
+int run(const std::vector<std::string>& arguments)
 {
     keepStandardStreamsOpen();
+    const CommandLine options = readCommandLine(arguments);
+    switch (options.action) {
+        case CommandLine::Action::HELP:
+            std::cout << usageText();
+            return STATUS_OK;
+        case CommandLine::Action::VERSION:
+            std::cout << versionText();
+            return STATUS_OK;
+        case CommandLine::Action::REFUSE:
+            std::cerr << "vellumore: " << options.complaint << " (try 'vellumore --help')\n";
+            return STATUS_FAILURE;
+        case CommandLine::Action::PLAY:
+            break;
+    }
     std::string failure;
     int status = STATUS_FAILURE;
     try {
-        status = play(failure);
+        status = play(options, failure);
     } catch (...) {
         failure = "unknown failure";
     }
@@ -108,4 +148,4 @@ int run()
 
 }  // namespace vellumore
 
-int main() { return vellumore::run(); }
+int main(int argc, char* argv[]) { return vellumore::run({argv + 1, argv + argc}); }

@@ -1,6 +1,8 @@
 // Interpreting a line: the whole-line commands first, then verb and noun.
 #include "command/command_reader.hpp"
 
+#include <algorithm>
+
 #include "console/console.hpp"
 #include "world/game_state.hpp"
 #include "world/world.hpp"
@@ -31,10 +33,21 @@ constexpr WholeLine WHOLE_LINE_COMMANDS[] = {
 
 bool isContainerKeyword(std::string_view word)
 {
-    return word == "in" || word == "from" || word == "to";
+    return std::find(std::begin(CONTAINER_KEYWORDS), std::end(CONTAINER_KEYWORDS), word) !=
+           std::end(CONTAINER_KEYWORDS);
 }
 
+// The lines of WHOLE_LINE_COMMANDS, for Tab to offer.
+constexpr auto WHOLE_LINES = [] {
+    std::array<std::string_view, std::size(WHOLE_LINE_COMMANDS)> lines{};
+    std::size_t at = 0;
+    for (const WholeLine& whole : WHOLE_LINE_COMMANDS) lines[at++] = whole.line;
+    return lines;
+}();
+
 }  // namespace
+
+std::span<const std::string_view> wholeLineCommands() { return WHOLE_LINES; }
 
 LineWords splitLine(std::string_view line)
 {

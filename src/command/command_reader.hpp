@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,12 @@ inline constexpr std::size_t MAX_LINE_WORDS = 20;
 // Words 1..20 of a line (index 0 unused); words after the line's last read as empty, and a
 // line with more than twenty words keeps its first twenty.
 using LineWords = std::array<std::string, MAX_LINE_WORDS + 1>;
+
+// Word 3 of a "put" line that makes word 4 the container.
+inline constexpr std::string_view CONTAINER_KEYWORDS[] = {"in", "from", "to"};
+
+// Every line that stands for a command as a whole, and only as a whole.
+std::span<const std::string_view> wholeLineCommands();
 
 LineWords splitLine(std::string_view line);
 VerbId findVerb(std::string_view word);

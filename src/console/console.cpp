@@ -1,9 +1,11 @@
 // Printing, the keyboard, the yes/no answer, the edited line, pauses, rolls and the fatal report.
 #include "console/console.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace vellumore {
 
@@ -14,6 +16,7 @@ constexpr int PROGRAM_POSITION_CONSOLE = 2100;
 constexpr char ENTER = '\r';
 constexpr char BACKSPACE = '\x08';
 constexpr char ESCAPE = '\x1b';
+constexpr char TAB = '\t';
 constexpr std::size_t HISTORY_KEPT = 500;  // lines for Up and Down; a long game forgets the oldest
 
 // The first item of a typed line: blanks, tabs and line feeds skipped; a quoted text up to
@@ -130,6 +133,34 @@ void Console::replaceTyped(std::string& typed, std::string_view with)
     for (const char& ch : typed) printText(std::string_view(&ch, 1));
 }
 
+// As if typed: past the last allowed character nothing is taken or shown.
+void Console::typeCharacter(std::string& typed, char ch)
+{
+    if (typed.size() >= LINE_INPUT_MAX) return;
+    typed += ch;
+    printText(std::string_view(&ch, 1));
+}
+
+// What Tab adds to the word at the end of the line: the rest of the one word that fits,
+// or of the longest beginning that all fitting words share.
+std::string Console::completionOf(const std::string& typed) const
+{
+    const std::size_t wordStart = typed.rfind(' ') + 1;  // 0 when there is no blank
+    const std::string_view word = std::string_view(typed).substr(wordStart);
+    std::optional<std::string> shared;
+    for (std::string& candidate : completer_(std::string_view(typed).substr(0, wordStart))) {
+        if (!candidate.starts_with(word)) continue;
+        if (!shared) {
+            shared = std::move(candidate);
+            continue;
+        }
+        const auto differ =
+            std::mismatch(shared->begin(), shared->end(), candidate.begin(), candidate.end());
+        shared->erase(differ.first, shared->end());
+    }
+    return shared ? shared->substr(word.size()) : std::string{};
+}
+
 std::string Console::editLine()
 {
     std::string typed;
@@ -173,11 +204,13 @@ std::string Console::editLine()
             recall(true);
         } else if (key == specialKey(scan::DOWN)) {
             if (browsing) recall(false);
+        } else if (key.size() == 1 && key[0] == TAB && completer_) {
+            browsing = false;
+            // Character by character, so that the text wraps at column 80 as typing does.
+            for (char ch : completionOf(typed)) typeCharacter(typed, ch);
         } else if (key.size() == 1) {
             browsing = false;
-            if (typed.size() >= LINE_INPUT_MAX) continue;
-            typed += key;
-            printText(key);
+            typeCharacter(typed, key[0]);
         }
     }
     if (!typed.empty() && (history_.empty() || history_.back() != typed)) history_.push_back(typed);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,10 @@ struct FatalError {
 // Thrown when the break key was pressed or the input ended: the program ends quietly.
 struct ProgramBreak {};
 
+// Tab at the line prompt: given the line typed ahead of the word being completed, the
+// words that may stand there, each followed by a blank when the line goes on after it.
+using WordCompleter = std::function<std::vector<std::string>(std::string_view before)>;
+
 class Console {
 public:
     explicit Console(Host& host) : host_(host) {}
@@ -50,6 +55,8 @@ public:
     // ends the line and leaves one blank line. True for "y".
     bool askYesNo();
     std::string readLine();
+    // Tab completes words at the line prompt from now on; without a completer it is typed.
+    void setCompleter(WordCompleter completer) { completer_ = std::move(completer); }
     void pauseSeconds(int seconds);
     int rollRandom(int span);
     // The report of a run-time error on a line of its own, in light grey on black; the colours
@@ -69,12 +76,15 @@ private:
     Key takeTypeAhead();
     std::string editLine();
     void replaceTyped(std::string& typed, std::string_view with);
+    void typeCharacter(std::string& typed, char ch);
+    std::string completionOf(const std::string& typed) const;
 
     Host& host_;
     Screen screen_;
     std::deque<Key> typeAhead_;  // keys in arrival order, until a poll or a line takes them
     unsigned randomState_ = 0;
     std::vector<std::string> history_;  // lines typed in this run, for Up and Down
+    WordCompleter completer_;
 };
 
 }  // namespace vellumore

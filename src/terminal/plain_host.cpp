@@ -17,11 +17,16 @@ namespace vellumore {
 namespace {
 
 constexpr std::size_t READ_CHUNK = 4096;
+constexpr unsigned char CTRL_C = 3;
+constexpr unsigned char ESCAPE = 0x1b;
 
 }  // namespace
 
 // A reader that goes away ends the game quietly: SIGPIPE is one of the break signals.
-PlainHost::PlainHost(int inputFd, int outputFd) : input_(inputFd), output_(outputFd) {}
+PlainHost::PlainHost(int inputFd, int outputFd, PlainTerminal terminal)
+    : input_(inputFd), output_(outputFd), terminal_(terminal)
+{
+}
 
 PlainHost::~PlainHost()
 {
@@ -57,6 +62,8 @@ void PlainHost::present(const Screen& screen)
         const std::string_view line = log.line(sendingLine_);
         if (line.starts_with(sentPart_)) {
             appendPcText(text, line.substr(sentPart_.size()));
+        } else if (terminal_.display && appendTakeBack(text, sentPart_, line, output_)) {
+            // erased where it stood
         } else {
             // Taken back after it had gone out (a Backspace): the line again, whole.
             text += '\n';
@@ -80,6 +87,18 @@ void PlainHost::decode()
         const auto byte = static_cast<unsigned char>(bytes_[at]);
         const bool afterCr = afterCarriageReturn_;
         afterCarriageReturn_ = byte == '\r';
+        if (byte == CTRL_C && terminal_.keyboard) {  // the break key, as in full screen
+            ++at;
+            BreakSignals::raise();
+            continue;
+        }
+        if (byte == ESCAPE && terminal_.keyboard) {
+            const EscapeSequence sequence = readEscapeSequence(std::string_view(bytes_).substr(at));
+            if (sequence.length == 0) break;  // the rest is on its way
+            at += sequence.length;
+            if (!sequence.key.empty()) keys_.push_back(sequence.key);
+            continue;
+        }
         if (byte < 0x80) {
             ++at;
             if (byte == '\n' && afterCr) continue;  // CR LF is one Enter

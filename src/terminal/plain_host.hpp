@@ -6,6 +6,7 @@
 
 #include "console/host.hpp"
 #include "terminal/break_signals.hpp"
+#include "terminal/plain_terminal.hpp"
 
 namespace vellumore {
 
@@ -16,7 +17,7 @@ namespace vellumore {
 // program ends as the break key ends it.
 class PlainHost final : public Host {
 public:
-    PlainHost(int inputFd, int outputFd);
+    PlainHost(int inputFd, int outputFd, PlainTerminal terminal = {});
     ~PlainHost() override;
     PlainHost(const PlainHost&) = delete;
     PlainHost& operator=(const PlainHost&) = delete;
@@ -36,6 +37,7 @@ private:
     BreakSignals signals_;
     int input_;
     int output_;
+    PlainTerminal terminal_;
     std::string bytes_;  // read but not yet a whole key
     std::deque<Key> keys_;
     bool inputEnded_ = false;

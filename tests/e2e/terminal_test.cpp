@@ -10,6 +10,7 @@
 
 #include "case_name.hpp"
 #include "child_process.hpp"
+#include "game_script.hpp"
 #include "game_texts.hpp"
 #include "tmux_pane.hpp"
 
@@ -39,17 +40,8 @@ protected:
     void start(const std::string& term = "tmux-256color", int width = 80, int height = 25,
                const std::string& setting = ":")
     {
-        const std::string script = dir_.path() + "/run.sh";
-        std::ofstream(script) << "cd \"$(dirname \"$0\")\" || exit 1\n"
-                              << "ulimit -c 0\n"  // the crashes asked for leave no core
-                              << "TERM=" << term << " LANG=C.UTF-8 LC_ALL=C.UTF-8 "
-                              << "sh -c '" << setting << "; echo $$ > game.pid; exec \"$0\"' '"
-                              << VELLUMORE_BINARY << "'\n"
-                              << "echo \"[exit=$?]\"\n"
-                              << "echo \"[modes: $(stty -a | tr ' ;' '\\n\\n' | "
-                              << "grep -x -e echo -e -echo -e icanon -e -icanon | "
-                              << "tr '\\n' ' ')]\"\n";
-        pane_ = std::make_unique<TmuxPane>("sh " + script, width, height);
+        pane_ =
+            std::make_unique<TmuxPane>(gameScript(dir_.path(), term, {}, setting), width, height);
     }
 
     void startAtPrompt()
@@ -149,10 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
                                    "NPage", "Right", "Down", "b"},
                                   ">ab"},
                       EditingCase{"AccentedLetter", {"caf\xc3\xa9"}, ">caf\xc3\xa9"},
-                      EditingCase{"TabShownAsAGlyph",
-                                  {"a", "Tab", "b"},
-                                  ">a\xe2\x97\x8b"
-                                  "b"},
+                      EditingCase{
+                          "TabCompletesWords", {"exa", "Tab", "f", "Tab", "x"}, ">examine food x"},
+                      EditingCase{"TabIsNoCharacter", {"a", "Tab", "b"}, ">ab"},
                       EditingCase{"BellShownAsAGlyph",
                                   {"a", "C-g", "b"},
                                   ">a\xe2\x80\xa2"
@@ -412,8 +403,7 @@ TEST_P(Crashing, DiesOfTheSignalAndGivesTheTerminalBack)
     sendSignal(gamePid(), GetParam().signal);
     ASSERT_TRUE(pane_->waitForHistory("[modes:")) << pane_->everything();
     const std::string all = pane_->everything();
-    EXPECT_NE(all.find("[exit=" + std::to_string(128 + GetParam().signal) + "]"),
-              std::string::npos)
+    EXPECT_NE(all.find("[exit=" + std::to_string(128 + GetParam().signal) + "]"), std::string::npos)
         << all;
     EXPECT_NE(all.find("[modes: icanon echo ]"), std::string::npos) << all;
     EXPECT_EQ(pane_->format("#{alternate_on} #{keypad_flag} #{keypad_cursor_flag}"), "0 0 0");

@@ -1,0 +1,123 @@
+// The options through getopt_long, with its messages replaced by one line of our own.
+#include "terminal/command_line.hpp"
+
+#include <getopt.h>
+
+#include <string_view>
+
+namespace vellumore {
+
+namespace {
+
+// Long options without a short form get codes beyond every character.
+constexpr int OPTION_PLAIN = 256;
+constexpr int OPTION_TRANSCRIPT = 257;
+
+constexpr option LONG_OPTIONS[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {"plain", no_argument, nullptr, OPTION_PLAIN},
+    {"transcript", required_argument, nullptr, OPTION_TRANSCRIPT},
+    {nullptr, 0, nullptr, 0},
+};
+// The leading colon makes a missing value ':' rather than '?', and silences getopt.
+constexpr const char* SHORT_OPTIONS = ":hV";
+
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// The option as it was written, without any "=value".
+std::string writtenOption(const char* argument)
+{
+    const std::string_view text = argument;
+    return std::string(text.substr(0, text.find('=')));
+}
+
+std::string longName(int code)
+{
+    for (const option& known : LONG_OPTIONS)
+        if (known.name != nullptr && known.val == code) return std::string("--") + known.name;
+    return {};
+}
+
+CommandLine refused(std::string complaint)
+{
+    CommandLine line;
+    line.action = CommandLine::Action::REFUSE;
+    line.complaint = std::move(complaint);
+    return line;
+}
+
+}  // namespace
+
+CommandLine readCommandLine(const std::vector<std::string>& arguments)
+{
+    // getopt wants argv as C strings, and may reorder them: a copy of our own.
+    std::vector<std::string> words{"vellumore"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(words.size());
+
+    CommandLine line;
+    optind = 0;  // glibc starts afresh, so that the function may be called more than once
+    opterr = 0;
+    for (;;) {
+        const int code = getopt_long(argc, argv.data(), SHORT_OPTIONS, LONG_OPTIONS, nullptr);
+        if (code == -1) break;
+        switch (code) {
+            case 'h':
+                line.action = CommandLine::Action::HELP;
+                return line;
+            case 'V':
+                line.action = CommandLine::Action::VERSION;
+                return line;
+            case OPTION_PLAIN:
+                line.plain = true;
+                break;
+            case OPTION_TRANSCRIPT:
+                line.transcript = optarg;
+                break;
+            case ':':
+                return refused("option " + quoted(longName(optopt)) + " needs a file name");
+            default:
+                // -h and -V never fail: a known option here is a long one given a value.
+                if (!longName(optopt).empty())
+                    return refused("option " + quoted(longName(optopt)) + " takes no value");
+                if (optopt != 0)
+                    return refused("unknown option " +
+                                   quoted(std::string{'-', static_cast<char>(optopt)}));
+                return refused("unknown option " +
+                               quoted(writtenOption(argv[static_cast<std::size_t>(optind - 1)])));
+        }
+    }
+    if (optind < argc)
+        return refused("unexpected argument " + quoted(argv[static_cast<std::size_t>(optind)]));
+    return line;
+}
+
+std::string usageText()
+{
+    return "Usage: vellumore [--plain] [--transcript FILE]\n"
+           "A text adventure: slay the wizard Mordimar and bring back the Orb of Destiny.\n"
+           "\n"
+           "  -h, --help             show this help and exit\n"
+           "  -V, --version          show the version and exit\n"
+           "      --plain            plain lines on a terminal too, as through a pipe:\n"
+           "                         for screen readers, braille displays, any size\n"
+           "      --transcript FILE  append everything the game shows and every line typed\n"
+           "                         to FILE\n"
+           "\n"
+           "Files:\n"
+           "  game.sav               the saved game, in the current directory\n"
+           "\n"
+           "Exit status:\n"
+           "  0  the game ended: quit, won, Ctrl+C, a signal or the end of the input\n"
+           "  1  a fatal error ended it (its report stands on the screen)\n"
+           "  2  a wrong command line, a transcript that cannot be opened, or a terminal\n"
+           "     that cannot show the full screen\n";
+}
+
+std::string versionText() { return "vellumore " VELLUMORE_VERSION "\n"; }
+
+}  // namespace vellumore

@@ -1,0 +1,51 @@
+// Plain lines on a terminal: keys one at a time, the keys that send escape sequences, and
+// taking back an echoed character as plain text can.
+#pragma once
+
+#include <termios.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "console/host.hpp"
+
+namespace vellumore {
+
+// Where the plain host has a terminal: typing at it, or showing what it writes.
+struct PlainTerminal {
+    bool keyboard = false;  // the keys' escape sequences are read as the keys they stand for
+    bool display = false;   // a taken-back character is erased where it stands
+};
+
+// For as long as it lives the terminal sends each key as it is pressed, and echoes none:
+// the game echoes what it takes. As in full screen, Ctrl+C comes in as a key, which the host
+// reads as the break key, and no key of the keyboard can stop or kill the game behind the
+// terminal's back.
+class KeysOneAtATime {
+public:
+    explicit KeysOneAtATime(int terminalFd);  // throws std::runtime_error if it cannot
+    ~KeysOneAtATime();
+    KeysOneAtATime(const KeysOneAtATime&) = delete;
+    KeysOneAtATime& operator=(const KeysOneAtATime&) = delete;
+
+private:
+    int fd_;
+    termios saved_{};
+};
+
+// The key that bytes beginning with Escape stand for: an arrow, a function key and the
+// like, an Escape of its own, or, for a sequence the game has no key for, no key at all.
+struct EscapeSequence {
+    std::size_t length = 0;  // 0: the sequence has not arrived in full yet
+    Key key;                 // empty: nothing for the game
+};
+EscapeSequence readEscapeSequence(std::string_view bytes);
+
+// Erases on the terminal what of `sent` the line no longer begins with, a backspace, a
+// blank and a backspace each, and appends the rest of the line, to `out`. False, and
+// nothing appended, where it cannot be done so: what is to go stands on an earlier row of
+// the terminal, where a backspace cannot reach.
+bool appendTakeBack(std::string& out, std::string_view sent, std::string_view line, int displayFd);
+
+}  // namespace vellumore

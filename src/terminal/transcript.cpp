@@ -1,0 +1,92 @@
+// The transcript file: appended to at every prompt, never anything else written.
+#include "terminal/transcript.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include "console/screen.hpp"
+#include "pcscreen/pc_charset.hpp"
+#include "world/save_file.hpp"
+
+namespace vellumore {
+
+namespace {
+
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The path names the saved game: the file itself (through any link), or, before there is
+// one, the name it will have in the current directory.
+bool isSavedGame(const std::string& path)
+{
+    struct stat target {};
+    struct stat saved {};
+    if (::stat(path.c_str(), &target) == 0)
+        return ::stat(std::string(SAVE_FILE_NAME).c_str(), &saved) == 0 && sameFile(target, saved);
+    const auto slash = path.rfind('/');
+    if (path.substr(slash + 1) != SAVE_FILE_NAME) return false;
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    struct stat here {};
+    return ::stat(folder.c_str(), &target) == 0 && ::stat(".", &here) == 0 &&
+           sameFile(target, here);
+}
+
+}  // namespace
+
+Transcript::Transcript(const std::string& path)
+{
+    if (isSavedGame(path))
+        throw std::runtime_error("the transcript '" + path +
+                                 "' is the saved game, which only save writes");
+    fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd_ < 0)
+        throw std::runtime_error("cannot open the transcript '" + path +
+                                 "': " + std::strerror(errno));
+}
+
+Transcript::~Transcript()
+{
+    if (!unfinished_.empty()) send(unfinished_ + '\n');
+    ::close(fd_);
+}
+
+void Transcript::send(const std::string& text)
+{
+    std::size_t done = 0;
+    while (done < text.size() && !failed_) {
+        const auto written = ::write(fd_, text.data() + done, text.size() - done);
+        if (written > 0)
+            done += static_cast<std::size_t>(written);
+        else if (written < 0 && errno != EINTR)
+            failed_ = true;
+    }
+}
+
+void Transcript::record(const TextLog& log)
+{
+    if (nextLine_ < log.firstKept()) nextLine_ = log.firstKept();
+    const std::size_t current = log.endIndex() - 1;
+    std::string text;
+    for (; nextLine_ < current; ++nextLine_) {
+        appendPcText(text, log.line(nextLine_));
+        text += '\n';
+    }
+    send(text);
+    unfinished_.clear();
+    appendPcText(unfinished_, log.line(current));
+}
+
+void RecordingHost::present(const Screen& screen)
+{
+    transcript_.record(screen.log());
+    shown_.present(screen);
+}
+
+}  // namespace vellumore

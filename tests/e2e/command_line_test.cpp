@@ -1,0 +1,118 @@
+// The real binary's command line: what it prints where, and its exit status.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "case_name.hpp"
+#include "child_process.hpp"
+#include "tmux_pane.hpp"
+
+namespace vellumore::e2e {
+
+namespace {
+
+using e2e::PrintTo;  // failing cases are reported by name
+
+const std::string TRY_HELP = " (try 'vellumore --help')\n";
+
+struct CommandLineCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    int status;
+    const char* out;  // the start of standard output
+    std::string err;  // standard error, whole
+};
+
+class CommandLines : public ::testing::TestWithParam<CommandLineCase> {
+protected:
+    TempDir dir_;
+};
+
+TEST_P(CommandLines, PrintWhatTheyAskForOrOneLineOfWhatWasWrong)
+{
+    const CommandLineCase& c = GetParam();
+    // Standard error into a file of its own, the game's input empty: a line that wrongly
+    // started the game would show its title and end.
+    std::vector<std::string> argv{"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>stderr.txt </dev/null",
+                                  VELLUMORE_BINARY};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    ChildProcess run(argv, dir_.path());
+    run.readToEnd();
+    EXPECT_EQ(run.wait(), c.status);
+    EXPECT_TRUE(run.output().starts_with(c.out)) << run.output();
+    if (std::string(c.out).empty()) {
+        EXPECT_EQ(run.output(), "");
+    }
+    std::stringstream err;
+    err << std::ifstream(dir_.path() + "/stderr.txt").rdbuf();
+    EXPECT_EQ(err.str(), c.err);
+    // Nothing is left behind but what the test made: no transcript, no saved game.
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+        EXPECT_EQ(entry.path().filename(), "stderr.txt");
+}
+
+const char* const USAGE = "Usage: vellumore [--plain] [--transcript FILE]\n";
+const std::string VERSION = std::string("vellumore ") + VELLUMORE_VERSION + "\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CommandLines,
+    ::testing::Values(
+        CommandLineCase{"Help", {"--help"}, 0, USAGE, ""},
+        CommandLineCase{"ShortHelp", {"-h"}, 0, USAGE, ""},
+        CommandLineCase{"HelpAmongOthers", {"--plain", "--help", "north"}, 0, USAGE, ""},
+        CommandLineCase{"Version", {"--version"}, 0, VERSION.c_str(), ""},
+        CommandLineCase{"ShortVersion", {"-V"}, 0, VERSION.c_str(), ""},
+        CommandLineCase{
+            "UnknownOption", {"--bogus"}, 2, "", "vellumore: unknown option '--bogus'" + TRY_HELP},
+        CommandLineCase{
+            "UnknownShortOption", {"-x"}, 2, "", "vellumore: unknown option '-x'" + TRY_HELP},
+        CommandLineCase{
+            "StrayWord", {"north"}, 2, "", "vellumore: unexpected argument 'north'" + TRY_HELP},
+        CommandLineCase{"StrayWordAfterOptions",
+                        {"--plain", "--", "--help"},
+                        2,
+                        "",
+                        "vellumore: unexpected argument '--help'" + TRY_HELP},
+        CommandLineCase{"ValueForAnOptionWithout",
+                        {"--plain=yes"},
+                        2,
+                        "",
+                        "vellumore: option '--plain' takes no value" + TRY_HELP},
+        CommandLineCase{"TranscriptWithoutAFile",
+                        {"--transcript"},
+                        2,
+                        "",
+                        "vellumore: option '--transcript' needs a file name" + TRY_HELP},
+        CommandLineCase{"TranscriptInAMissingFolder",
+                        {"--transcript", "no/such/t.txt"},
+                        2,
+                        "",
+                        "vellumore: cannot open the transcript 'no/such/t.txt': "
+                        "No such file or directory\n"},
+        CommandLineCase{"TranscriptIntoAFolder",
+                        {"--transcript=."},
+                        2,
+                        "",
+                        "vellumore: cannot open the transcript '.': Is a directory\n"},
+        CommandLineCase{"TranscriptIntoTheSavedGame",
+                        {"--plain", "--transcript", "./game.sav"},
+                        2,
+                        "",
+                        "vellumore: the transcript './game.sav' is the saved game, which only "
+                        "save writes\n"}),
+    caseName<CommandLineCase>);
+
+TEST(CommandLine, HelpNamesEveryOptionTheFileAndTheExitStatuses)
+{
+    const std::string help = runToEnd({VELLUMORE_BINARY, "--help"});
+    for (const char* part : {"-h, --help", "-V, --version", "--plain", "--transcript FILE",
+                             "game.sav", "Exit status:", "  0  ", "  1  ", "  2  "})
+        EXPECT_NE(help.find(part), std::string::npos) << part << "\n" << help;
+    for (const auto& line : splitLines(help)) EXPECT_LE(line.size(), 79u) << line;
+}
+
+}  // namespace
+
+}  // namespace vellumore::e2e

@@ -1,0 +1,19 @@
+// The shell script a tmux pane runs the game with, as a player's shell would.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vellumore::e2e {
+
+// Writes run.sh into `dir` and gives the command that runs it: the game in `dir` with the
+// terminal type and the arguments (no quotes in them), `setting` a shell command (without
+// single quotes) run by the game's own shell alone before it starts, its process id in
+// game.pid, no core dump, and
+// after it the exit status and the terminal's modes as "[exit=N]" and
+// "[modes: icanon echo ]", as a player's next command would find them.
+std::string gameScript(const std::string& dir, const std::string& term,
+                       const std::vector<std::string>& arguments = {},
+                       const std::string& setting = ":");
+
+}  // namespace vellumore::e2e
