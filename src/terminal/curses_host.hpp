@@ -30,6 +30,8 @@ private:
     bool readOneKey();  // false when no input is waiting
     void draw();
     void redraw();  // the whole terminal anew, after a change of its size
+    void showSizeMessage();
+    void hold(Key key);  // a key read, kept for the game
     bool fits() const;
 
     BreakSignals signals_;  // before the terminal starts, so that ncurses keeps its hands off
@@ -42,6 +44,7 @@ private:
     bool drawnValid_ = false;
     CursesKeyDecoder keys_{false};
     std::deque<Key> pending_;
+    bool keysLost_ = false;  // keys typed while too small were more than could wait
 };
 
 }  // namespace vellumore

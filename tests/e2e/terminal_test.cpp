@@ -435,6 +435,43 @@ TEST_F(GameInTerminal, AResizeDuringPlayKeepsTheGameGoing)
     EXPECT_TRUE(pane_->waitForText("Alas, you are empty-handed.")) << pane_->text();
 }
 
+// While the terminal is too small the game is held: a line typed blind waits, and runs
+// only once the player can see it.
+TEST_F(GameInTerminal, KeysTypedWhileTooSmallWaitUntilTheGameCanBeSeen)
+{
+    startAtPrompt();
+    pane_->resize(60, 20);
+    ASSERT_TRUE(pane_->waitForText("Please make the terminal at least 80x25 (now 60x20)."))
+        << pane_->text();
+    pane_->type("quit");
+    pane_->sendKeys({"Enter", "y"});
+    ASSERT_TRUE(pane_->waitForText("The keys typed meanwhile wait until then.")) << pane_->text();
+    std::this_thread::sleep_for(500ms);  // time enough to quit, if the game were not held
+    EXPECT_FALSE(pane_->waitForHistory("[exit=", 0ms)) << pane_->everything();
+    EXPECT_NE(pane_->text().find("(now 60x20)"), std::string::npos) << pane_->text();
+
+    pane_->resize(80, 25);
+    ASSERT_TRUE(pane_->waitForHistory("[exit=0]")) << pane_->everything();
+    const std::string all = pane_->everything();
+    EXPECT_NE(all.find("Are you sure (y/n)? y"), std::string::npos) << all;
+    EXPECT_NE(all.find("Ok...thanks for playing!"), std::string::npos) << all;
+}
+
+TEST_F(GameInTerminal, APasteWhileTooSmallKeepsItsFirstKeysAndSaysTheRestAreLost)
+{
+    startAtPrompt();
+    pane_->resize(60, 20);
+    ASSERT_TRUE(pane_->waitForText("(now 60x20)")) << pane_->text();
+    pane_->type("look" + std::string(1200, 'x'));
+    ASSERT_TRUE(pane_->waitForText("The first 1000 keys wait; the rest are lost."))
+        << pane_->text();
+    pane_->resize(80, 25);
+    // the line takes what fits of the first thousand keys, and then more keys again
+    ASSERT_TRUE(pane_->waitForText(">lookxxx")) << pane_->text();
+    pane_->sendKeys({"Escape", "inventory", "Enter"});
+    EXPECT_TRUE(pane_->waitForText("Alas, you are empty-handed.")) << pane_->text();
+}
+
 // A pause is a wait like any other: the break key and the signals end it, and the program.
 class LeavingDuringAPause : public GameInTerminal, public ::testing::WithParamInterface<WayOut> {};
 
