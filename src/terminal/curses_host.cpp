@@ -7,7 +7,6 @@
 #include <term.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -140,8 +139,8 @@ void CursesHost::draw()
             mvadd_wch(line - 1, column - 1, &drawnCell);
         }
     }
-    // Below the bottom line means the next output scrolls first: shown on the bottom line.
-    move(std::min(model_.cursorLine, SCREEN_LINES) - 1, model_.cursorColumn - 1);
+    const CursorPlace cursor = shownCursor(model_);
+    move(cursor.line - 1, cursor.column - 1);
     refresh();
     drawn_ = model_;
     drawnValid_ = true;

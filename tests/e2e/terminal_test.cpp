@@ -255,7 +255,8 @@ TEST_F(GameInTerminal, TheCursorStandsWhereTheNextLetterGoes)
     EXPECT_TRUE(pane_->waitUntil([&](const std::string&) {
         return pane_->cursor() == "4," + promptLine;
     })) << pane_->cursor();
-    // The bottom line filled to its end leaves the cursor below it: shown on it.
+    // The bottom line filled to its end leaves the cursor below it: shown at the end of
+    // that line, not on the prompt at its start.
     pane_->sendKeys({"Escape", "help", "Enter", "help", "Enter", "help", "Enter"});
     ASSERT_TRUE(pane_->waitUntil([](const std::string& screen) {
         const auto shown = splitLines(screen);
@@ -264,7 +265,7 @@ TEST_F(GameInTerminal, TheCursorStandsWhereTheNextLetterGoes)
     const std::string filling(SCREEN_WIDTH - 1, 'x');
     pane_->sendKeys({filling});
     EXPECT_TRUE(pane_->waitForText(">" + filling)) << pane_->text();
-    EXPECT_TRUE(pane_->waitUntil([&](const std::string&) { return pane_->cursor() == "1,25"; }))
+    EXPECT_TRUE(pane_->waitUntil([&](const std::string&) { return pane_->cursor() == "80,25"; }))
         << pane_->cursor() << "\n"
         << pane_->text();
 }
