@@ -11,11 +11,13 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 #include <string>
 
 #include "pcscreen/pc_charset.hpp"
 #include "pcscreen/real_clock.hpp"
+#include "terminal/start_failure.hpp"
 
 namespace vellumore {
 
@@ -53,11 +55,16 @@ bool hasCapability(const char* name)
 }
 
 // The terminal type is known and can place the cursor. Asked before newterm, which would
-// print its own complaint and keep some memory for good when the type is unknown.
-bool canShowFullScreen()
+// print its own complaint and keep some memory for good when the type is unknown. On false,
+// `error` is errno of the call that failed, or 0.
+bool canShowFullScreen(int& error)
 {
     int status = 0;
-    if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return false;
+    errno = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) {
+        error = errno;
+        return false;
+    }
     const bool placesCursor = hasCapability("cup");
     del_curterm(cur_term);
     return placesCursor;
@@ -79,14 +86,32 @@ CursesHost::CursesHost()
     // change at all. The game starts no other program, so nobody else misses them.
     unsetenv("LINES");
     unsetenv("COLUMNS");
-    SCREEN* terminal = canShowFullScreen() ? newterm(nullptr, stdout, stdin) : nullptr;
-    if (terminal == nullptr) {
-        const char* type = std::getenv("TERM");
-        throw std::runtime_error(std::string("the terminal type '") + (type ? type : "") +
-                                 "' cannot show a full screen; through a pipe, the game plays "
-                                 "in plain lines instead");
+    int error = 0;
+    SCREEN* terminal = nullptr;
+    if (canShowFullScreen(error)) {
+        errno = 0;
+        terminal = newterm(nullptr, stdout, stdin);
+        error = errno;
     }
+    if (terminal == nullptr)
+        throw std::runtime_error(startFailureReport(error, descriptorFree(), std::getenv("TERM")));
     terminal_ = terminal;
+    try {
+        start();
+    } catch (...) {
+        // No destructor runs for a host that never was: the terminal is given back here.
+        endwin();
+        delscreen(terminal);
+        try {
+            throw;
+        } catch (const std::bad_alloc&) {
+            throw std::runtime_error(startFailureReport(ENOMEM, true, nullptr));
+        }
+    }
+}
+
+void CursesHost::start()
+{
     set_escdelay(ESCAPE_DELAY_MS);  // after newterm, which sets its own (measured: 1 second)
     // Raw, not cbreak: Ctrl+C comes in as a key and is the break key, and no key of the
     // keyboard can stop or kill the program behind the terminal's back.

@@ -27,6 +27,7 @@ public:
     bool breakRequested() override;
 
 private:
+    void start();       // the terminal's modes and the first screen, once curses runs
     bool readOneKey();  // false when no input is waiting
     void draw();
     void redraw();  // the whole terminal anew, after a change of its size

@@ -43,7 +43,7 @@ protected:
         const std::string script = dir_.path() + "/run.sh";
         std::ofstream(script) << "cd \"$(dirname \"$0\")\" || exit 1\n"
                               << "TERM=" << term << " LANG=C.UTF-8 LC_ALL=C.UTF-8 "
-                              << "sh -c '" << setting << "; echo $$ > game.pid; exec \"$0\"' '"
+                              << "sh -c 'echo $$ > game.pid; " << setting << "; exec \"$0\"' '"
                               << VELLUMORE_BINARY << "'\n"
                               << "echo \"[exit=$?]\"\n"
                               << "echo \"[modes: $(stty -a | tr ' ;' '\\n\\n' | "
@@ -313,6 +313,21 @@ TEST_P(UnusableTerminal, IsRefusedWithAMessageAndLeftAsItWas)
 
 // Unknown to terminfo, and known but unable to place the cursor.
 INSTANTIATE_TEST_SUITE_P(Types, UnusableTerminal, ::testing::Values("no-such-terminal", "dumb"));
+
+// With no descriptor free, the terminal's description cannot be read: that is said, and
+// not that the terminal type is wrong.
+TEST_F(GameInTerminal, NoFreeDescriptorIsReportedAsSuch)
+{
+    start("tmux-256color", 80, 25, "ulimit -n 5");
+    ASSERT_TRUE(pane_->waitForHistory("[modes:")) << pane_->everything();
+    const std::string all = pane_->everything();
+    EXPECT_NE(all.find("vellumore: the full screen cannot start: no file descriptor is free"),
+              std::string::npos)
+        << all;
+    EXPECT_EQ(all.find("terminal type"), std::string::npos) << all;
+    EXPECT_NE(all.find("[exit=2]"), std::string::npos) << all;
+    EXPECT_NE(all.find("[modes: icanon echo ]"), std::string::npos) << all;
+}
 
 // --- Ways out --------------------------------------------------------------------------
 
