@@ -50,6 +50,12 @@ int ansiColor(int pcColor)
     return ANSI[pcColor & 7];
 }
 
+CursorPlace shownCursor(const ScreenImage& image)
+{
+    if (image.cursorLine > SCREEN_LINES) return {SCREEN_LINES, SCREEN_COLUMNS};
+    return {image.cursorLine, image.cursorColumn};
+}
+
 int lastLineShown(const ScreenImage& image)
 {
     // Where a PC program ends, the prompt takes the cursor's place: the lines from there on

@@ -26,6 +26,16 @@ enum class ColorDepth { NONE, EIGHT, SIXTEEN };
 // colour number, which is also the curses one.
 int ansiColor(int pcColor);
 
+// Where a terminal shows the cursor, 1-based. Below the bottom line (after its column 80 was
+// written) it stands at the end of the bottom line, as a terminal's own cursor does there,
+// and not on the first cell, which holds text the next output only scrolls up.
+struct CursorPlace {
+    int line;
+    int column;
+    bool operator==(const CursorPlace&) const = default;
+};
+CursorPlace shownCursor(const ScreenImage& image);
+
 // The lines of the screen down to the cursor or the last one with something on it.
 int lastLineShown(const ScreenImage& image);
 

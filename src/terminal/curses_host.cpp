@@ -7,22 +7,28 @@
 #include <term.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 #include <string>
 
 #include "pcscreen/pc_charset.hpp"
 #include "pcscreen/real_clock.hpp"
+#include "terminal/start_failure.hpp"
 
 namespace vellumore {
 
 namespace {
 
 constexpr int ESCAPE_DELAY_MS = 25;  // a lone Escape is a key of its own here, not a prefix
+
+// Keys typed while the terminal is too small wait for it to grow, as many as a long line or
+// two; a paste beyond that is lost, and said to be.
+constexpr std::size_t KEYS_HELD_MAX = 1000;
+constexpr int HELD_LOOK_MS = 250;
 
 SCREEN* asScreen(void* terminal) { return static_cast<SCREEN*>(terminal); }
 
@@ -49,11 +55,16 @@ bool hasCapability(const char* name)
 }
 
 // The terminal type is known and can place the cursor. Asked before newterm, which would
-// print its own complaint and keep some memory for good when the type is unknown.
-bool canShowFullScreen()
+// print its own complaint and keep some memory for good when the type is unknown. On false,
+// `error` is errno of the call that failed, or 0.
+bool canShowFullScreen(int& error)
 {
     int status = 0;
-    if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return false;
+    errno = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) {
+        error = errno;
+        return false;
+    }
     const bool placesCursor = hasCapability("cup");
     del_curterm(cur_term);
     return placesCursor;
@@ -95,14 +106,32 @@ CursesHost::CursesHost()
     unsetenv("COLUMNS");
     termios shellModes{};
     const bool haveModes = tcgetattr(STDOUT_FILENO, &shellModes) == 0;
-    SCREEN* terminal = canShowFullScreen() ? newterm(nullptr, stdout, stdin) : nullptr;
-    if (terminal == nullptr) {
-        const char* type = std::getenv("TERM");
-        throw std::runtime_error(std::string("the terminal type '") + (type ? type : "") +
-                                 "' cannot show a full screen; through a pipe, the game plays "
-                                 "in plain lines instead");
+    int error = 0;
+    SCREEN* terminal = nullptr;
+    if (canShowFullScreen(error)) {
+        errno = 0;
+        terminal = newterm(nullptr, stdout, stdin);
+        error = errno;
     }
+    if (terminal == nullptr)
+        throw std::runtime_error(startFailureReport(error, descriptorFree(), std::getenv("TERM")));
     terminal_ = terminal;
+    try {
+        start(haveModes ? &shellModes : nullptr);
+    } catch (...) {
+        // No destructor runs for a host that never was: the terminal is given back here.
+        endwin();
+        delscreen(terminal);
+        try {
+            throw;
+        } catch (const std::bad_alloc&) {
+            throw std::runtime_error(startFailureReport(ENOMEM, true, nullptr));
+        }
+    }
+}
+
+void CursesHost::start(const termios* shellModes)
+{
     set_escdelay(ESCAPE_DELAY_MS);  // after newterm, which sets its own (measured: 1 second)
     // Raw, not cbreak: Ctrl+C comes in as a key and is the break key, and no key of the
     // keyboard can stop or kill the program behind the terminal's back.
@@ -114,7 +143,7 @@ CursesHost::CursesHost()
     meta(stdscr, TRUE);
     idlok(stdscr, TRUE);  // a scroll of the text costs one line, not a whole screen
     scrollok(stdscr, FALSE);
-    if (haveModes) crash_.arm(STDOUT_FILENO, resetBytes(), shellModes);
+    if (shellModes != nullptr) crash_.arm(STDOUT_FILENO, resetBytes(), *shellModes);
     palette_.start();
     redraw();
 }
@@ -157,8 +186,8 @@ void CursesHost::draw()
             mvadd_wch(line - 1, column - 1, &drawnCell);
         }
     }
-    // Below the bottom line means the next output scrolls first: shown on the bottom line.
-    move(std::min(model_.cursorLine, SCREEN_LINES) - 1, model_.cursorColumn - 1);
+    const CursorPlace cursor = shownCursor(model_);
+    move(cursor.line - 1, cursor.column - 1);
     refresh();
     drawn_ = model_;
     drawnValid_ = true;
@@ -169,12 +198,7 @@ void CursesHost::redraw()
     clear();  // and the next refresh paints the whole terminal
     drawnValid_ = false;
     if (!fits()) {
-        const std::string message = "Please make the terminal at least " +
-                                    std::to_string(SCREEN_COLUMNS) + "x" +
-                                    std::to_string(SCREEN_LINES) + " (now " + std::to_string(COLS) +
-                                    "x" + std::to_string(LINES) + ").";
-        mvaddstr(0, 0, message.c_str());
-        refresh();
+        showSizeMessage();
         return;
     }
     if (presented_) {
@@ -182,6 +206,22 @@ void CursesHost::redraw()
     } else {
         refresh();
     }
+}
+
+void CursesHost::showSizeMessage()
+{
+    const std::string message = "Please make the terminal at least " +
+                                std::to_string(SCREEN_COLUMNS) + "x" +
+                                std::to_string(SCREEN_LINES) + " (now " + std::to_string(COLS) +
+                                "x" + std::to_string(LINES) + ").";
+    mvaddstr(0, 0, message.c_str());
+    if (!pending_.empty()) {
+        const std::string note = keysLost_ ? "The first " + std::to_string(KEYS_HELD_MAX) +
+                                                 " keys wait; the rest are lost."
+                                           : "The keys typed meanwhile wait until then.";
+        mvaddstr(getcury(stdscr) + 1, 0, note.c_str());  // below the message, however it wrapped
+    }
+    refresh();
 }
 
 bool CursesHost::readOneKey()
@@ -194,7 +234,7 @@ bool CursesHost::readOneKey()
     CursesInput input = keys_.decode(code);
     switch (input.kind) {
         case CursesInput::Kind::KEY:
-            pending_.push_back(std::move(input.key));
+            hold(std::move(input.key));
             break;
         case CursesInput::Kind::BREAK:
             BreakSignals::raise();
@@ -208,11 +248,30 @@ bool CursesHost::readOneKey()
     return true;
 }
 
+void CursesHost::hold(Key key)
+{
+    if (fits()) {
+        pending_.push_back(std::move(key));
+        return;
+    }
+    // Typed while the game cannot be seen: the key waits for it, and the message says so.
+    const bool noteChanges = pending_.empty() || (pending_.size() >= KEYS_HELD_MAX && !keysLost_);
+    if (pending_.size() < KEYS_HELD_MAX) {
+        pending_.push_back(std::move(key));
+    } else {
+        keysLost_ = true;
+    }
+    if (noteChanges) showSizeMessage();
+}
+
 std::optional<Key> CursesHost::takeKey()
 {
     while (pending_.empty() && readOneKey()) {
     }
-    if (pending_.empty()) return std::nullopt;
+    // Nothing runs that the player cannot see: while the terminal is too small, the game
+    // gets no key (and waits in waitForKeyOrTick until the terminal is large enough).
+    if (pending_.empty() || !fits()) return std::nullopt;
+    keysLost_ = false;
     Key key = std::move(pending_.front());
     pending_.pop_front();
     return key;
@@ -220,16 +279,27 @@ std::optional<Key> CursesHost::takeKey()
 
 void CursesHost::waitForKeyOrTick(double tickDeadline)
 {
-    // Whatever curses holds already is read first: the poll below sees only the terminal.
-    while (pending_.empty() && readOneKey()) {
+    for (;;) {
+        // Whatever curses holds already is read first: the poll below sees only the terminal.
+        // While the game is held, everything is read, so that a change of size is seen.
+        while ((pending_.empty() || !fits()) && !BreakSignals::raised() && readOneKey()) {
+        }
+        if (BreakSignals::raised()) return;
+        // Held: no deadline of the game's counts until the player can see it again. The
+        // change of size is looked for now and then too, as its signal may have come just
+        // before the poll began.
+        const bool held = !fits();
+        if (!held && !pending_.empty()) return;
+        pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.wakeFd(), POLLIN, 0}};
+        const nfds_t count = signals_.wakeFd() >= 0 ? 2 : 1;
+        const int timeoutMs =
+            held ? HELD_LOOK_MS : millisecondsUntil(tickDeadline, ticksSinceMidnight());
+        if (poll(watched, count, timeoutMs) > 0 &&
+            (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+            BreakSignals::raise();  // the terminal has gone: no key will ever come
+        // A change of size interrupts the poll too; the next read brings its KEY_RESIZE.
+        if (!held) return;
     }
-    if (!pending_.empty() || BreakSignals::raised()) return;
-    pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.wakeFd(), POLLIN, 0}};
-    const nfds_t count = signals_.wakeFd() >= 0 ? 2 : 1;
-    if (poll(watched, count, millisecondsUntil(tickDeadline, ticksSinceMidnight())) > 0 &&
-        (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
-        BreakSignals::raise();  // the terminal has gone: no key will ever come
-    // A change of size interrupts the poll too; the next read brings its KEY_RESIZE.
 }
 
 void CursesHost::waitForTick(double tickDeadline)

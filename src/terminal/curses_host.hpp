@@ -29,9 +29,14 @@ public:
     bool breakRequested() override;
 
 private:
+    // The terminal's modes and the first screen, once curses runs; the shell's modes, when
+    // known, are what a crash gives back.
+    void start(const termios* shellModes);
     bool readOneKey();  // false when no input is waiting
     void draw();
     void redraw();  // the whole terminal anew, after a change of its size
+    void showSizeMessage();
+    void hold(Key key);  // a key read, kept for the game
     bool fits() const;
 
     BreakSignals signals_;  // before the terminal starts, so that ncurses keeps its hands off
@@ -45,6 +50,7 @@ private:
     bool drawnValid_ = false;
     CursesKeyDecoder keys_{false};
     std::deque<Key> pending_;
+    bool keysLost_ = false;  // keys typed while too small were more than could wait
 };
 
 }  // namespace vellumore

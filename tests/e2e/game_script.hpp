@@ -8,7 +8,8 @@ namespace vellumore::e2e {
 
 // Writes run.sh into `dir` and gives the command that runs it: the game in `dir` with the
 // terminal type and the arguments (no quotes in them), `setting` a shell command (without
-// single quotes) run by the game's own shell alone before it starts, its process id in
+// single quotes) run by the game's own shell alone just before it starts (after the shell
+// has written its process id: dash cannot redirect under a tight ulimit -n), its id in
 // game.pid, no core dump, and
 // after it the exit status and the terminal's modes as "[exit=N]" and
 // "[modes: icanon echo ]", as a player's next command would find them.

@@ -237,7 +237,8 @@ TEST_F(GameInTerminal, TheCursorStandsWhereTheNextLetterGoes)
     EXPECT_TRUE(pane_->waitUntil([&](const std::string&) {
         return pane_->cursor() == "4," + promptLine;
     })) << pane_->cursor();
-    // The bottom line filled to its end leaves the cursor below it: shown on it.
+    // The bottom line filled to its end leaves the cursor below it: shown at the end of
+    // that line, not on the prompt at its start.
     pane_->sendKeys({"Escape", "help", "Enter", "help", "Enter", "help", "Enter"});
     ASSERT_TRUE(pane_->waitUntil([](const std::string& screen) {
         const auto shown = splitLines(screen);
@@ -246,7 +247,7 @@ TEST_F(GameInTerminal, TheCursorStandsWhereTheNextLetterGoes)
     const std::string filling(SCREEN_WIDTH - 1, 'x');
     pane_->sendKeys({filling});
     EXPECT_TRUE(pane_->waitForText(">" + filling)) << pane_->text();
-    EXPECT_TRUE(pane_->waitUntil([&](const std::string&) { return pane_->cursor() == "1,25"; }))
+    EXPECT_TRUE(pane_->waitUntil([&](const std::string&) { return pane_->cursor() == "80,25"; }))
         << pane_->cursor() << "\n"
         << pane_->text();
 }
@@ -294,6 +295,21 @@ TEST_P(UnusableTerminal, IsRefusedWithAMessageAndLeftAsItWas)
 
 // Unknown to terminfo, and known but unable to place the cursor.
 INSTANTIATE_TEST_SUITE_P(Types, UnusableTerminal, ::testing::Values("no-such-terminal", "dumb"));
+
+// With no descriptor free, the terminal's description cannot be read: that is said, and
+// not that the terminal type is wrong.
+TEST_F(GameInTerminal, NoFreeDescriptorIsReportedAsSuch)
+{
+    start("tmux-256color", 80, 25, "ulimit -n 5");
+    ASSERT_TRUE(pane_->waitForHistory("[modes:")) << pane_->everything();
+    const std::string all = pane_->everything();
+    EXPECT_NE(all.find("vellumore: the full screen cannot start: no file descriptor is free"),
+              std::string::npos)
+        << all;
+    EXPECT_EQ(all.find("terminal type"), std::string::npos) << all;
+    EXPECT_NE(all.find("[exit=2]"), std::string::npos) << all;
+    EXPECT_NE(all.find("[modes: icanon echo ]"), std::string::npos) << all;
+}
 
 // --- Ways out --------------------------------------------------------------------------
 
@@ -446,6 +462,43 @@ TEST_F(GameInTerminal, AResizeDuringPlayKeepsTheGameGoing)
     ASSERT_TRUE(pane_->waitForText(FIRST_ROOM)) << pane_->text();
     pane_->type("inventory");
     pane_->sendKeys({"Enter"});
+    EXPECT_TRUE(pane_->waitForText("Alas, you are empty-handed.")) << pane_->text();
+}
+
+// While the terminal is too small the game is held: a line typed blind waits, and runs
+// only once the player can see it.
+TEST_F(GameInTerminal, KeysTypedWhileTooSmallWaitUntilTheGameCanBeSeen)
+{
+    startAtPrompt();
+    pane_->resize(60, 20);
+    ASSERT_TRUE(pane_->waitForText("Please make the terminal at least 80x25 (now 60x20)."))
+        << pane_->text();
+    pane_->type("quit");
+    pane_->sendKeys({"Enter", "y"});
+    ASSERT_TRUE(pane_->waitForText("The keys typed meanwhile wait until then.")) << pane_->text();
+    std::this_thread::sleep_for(500ms);  // time enough to quit, if the game were not held
+    EXPECT_FALSE(pane_->waitForHistory("[exit=", 0ms)) << pane_->everything();
+    EXPECT_NE(pane_->text().find("(now 60x20)"), std::string::npos) << pane_->text();
+
+    pane_->resize(80, 25);
+    ASSERT_TRUE(pane_->waitForHistory("[exit=0]")) << pane_->everything();
+    const std::string all = pane_->everything();
+    EXPECT_NE(all.find("Are you sure (y/n)? y"), std::string::npos) << all;
+    EXPECT_NE(all.find("Ok...thanks for playing!"), std::string::npos) << all;
+}
+
+TEST_F(GameInTerminal, APasteWhileTooSmallKeepsItsFirstKeysAndSaysTheRestAreLost)
+{
+    startAtPrompt();
+    pane_->resize(60, 20);
+    ASSERT_TRUE(pane_->waitForText("(now 60x20)")) << pane_->text();
+    pane_->type("look" + std::string(1200, 'x'));
+    ASSERT_TRUE(pane_->waitForText("The first 1000 keys wait; the rest are lost."))
+        << pane_->text();
+    pane_->resize(80, 25);
+    // the line takes what fits of the first thousand keys, and then more keys again
+    ASSERT_TRUE(pane_->waitForText(">lookxxx")) << pane_->text();
+    pane_->sendKeys({"Escape", "inventory", "Enter"});
     EXPECT_TRUE(pane_->waitForText("Alas, you are empty-handed.")) << pane_->text();
 }
 

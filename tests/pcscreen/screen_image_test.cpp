@@ -59,6 +59,32 @@ TEST(LastLineShownTest, ACellOfByteZeroIsBlank)
     EXPECT_EQ(lastLineShown(image), 3);
 }
 
+struct CursorCase {
+    const char* name;
+    int line;
+    int column;
+    CursorPlace shown;
+};
+
+class ShownCursorTest : public ::testing::TestWithParam<CursorCase> {};
+
+TEST_P(ShownCursorTest, StandsWhereTheTerminalCanShowIt)
+{
+    ScreenImage image;
+    image.cursorLine = GetParam().line;
+    image.cursorColumn = GetParam().column;
+    EXPECT_EQ(shownCursor(image), GetParam().shown);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, ShownCursorTest, ::testing::Values(
+    CursorCase{"TopLeft",            1,  1,  {1, 1}},
+    CursorCase{"MidScreen",          10, 5,  {10, 5}},
+    CursorCase{"LastCell",           25, 80, {25, 80}},
+    CursorCase{"BelowTheBottomLine", 26, 1,  {25, 80}}),
+    caseName<CursorCase>);
+// clang-format on
+
 struct TextCase {
     const char* name;
     ColorDepth depth;
