@@ -3,18 +3,17 @@
 
 #include <curses.h>
 #include <langinfo.h>
-#include <poll.h>
 #include <term.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 
+#include "terminal/descriptors.hpp"
 #include "pcscreen/pc_charset.hpp"
 #include "pcscreen/real_clock.hpp"
 
@@ -25,22 +24,6 @@ namespace {
 constexpr int ESCAPE_DELAY_MS = 25;  // a lone Escape is a key of its own here, not a prefix
 
 SCREEN* asScreen(void* terminal) { return static_cast<SCREEN*>(terminal); }
-
-void writeAll(int fd, const std::string& text)
-{
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const auto written = write(fd, text.data() + done, text.size() - done);
-        if (written > 0) {
-            done += static_cast<std::size_t>(written);
-        } else if (written < 0 && errno == EAGAIN) {
-            pollfd writable{fd, POLLOUT, 0};
-            poll(&writable, 1, -1);
-        } else if (written < 0 && errno != EINTR) {
-            return;  // the terminal has gone; nobody is left to read it
-        }
-    }
-}
 
 bool hasCapability(const char* name)
 {
@@ -224,10 +207,8 @@ void CursesHost::waitForKeyOrTick(double tickDeadline)
     while (pending_.empty() && readOneKey()) {
     }
     if (!pending_.empty() || BreakSignals::raised()) return;
-    pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.wakeFd(), POLLIN, 0}};
-    const nfds_t count = signals_.wakeFd() >= 0 ? 2 : 1;
-    if (poll(watched, count, millisecondsUntil(tickDeadline, ticksSinceMidnight())) > 0 &&
-        (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+    const int timeout = millisecondsUntil(tickDeadline, ticksSinceMidnight());
+    if (waitForInput(STDIN_FILENO, signals_.wakeFd(), timeout).inputGone)
         BreakSignals::raise();  // the terminal has gone: no key will ever come
     // A change of size interrupts the poll too; the next read brings its KEY_RESIZE.
 }
@@ -235,9 +216,8 @@ void CursesHost::waitForKeyOrTick(double tickDeadline)
 void CursesHost::waitForTick(double tickDeadline)
 {
     // The keys wait in the terminal; only a signal or the clock ends this wait.
-    if (BreakSignals::raised() || signals_.wakeFd() < 0) return;
-    pollfd wake{signals_.wakeFd(), POLLIN, 0};
-    poll(&wake, 1, millisecondsUntil(tickDeadline, ticksSinceMidnight()));
+    if (BreakSignals::raised()) return;
+    waitForInput(-1, signals_.wakeFd(), millisecondsUntil(tickDeadline, ticksSinceMidnight()));
 }
 
 double CursesHost::ticksSinceMidnight() { return realTicksSinceMidnight(); }
