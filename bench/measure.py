@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Measures the real binary from outside, in a pseudo-terminal of 80x25:
 start to title screen, bytes sent for one echoed key and for one room presentation,
-CPU used while waiting at the prompt, and resident memory.
+CPU used while waiting at the prompt, and resident memory; and on pipes: the peak memory
+for long piped input, and how soon SIGTERM ends the game while input keeps flowing (on a
+pipe and as a long paste into the terminal).
 
 Usage: bench/measure.py [path/to/vellumore]   (default: build/default/vellumore)
 """
@@ -12,13 +14,24 @@ import select
 import signal
 import statistics
 import struct
+import subprocess
 import sys
 import tempfile
 import termios
+import threading
 import time
 
 BINARY = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/default/vellumore")
 TICK = os.sysconf("SC_CLK_TCK")
+
+
+def status_kb(pid, key):
+    """A memory figure of /proc/PID/status, in KB."""
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith(key):
+                return int(line.split()[1])
+    return 0
 
 
 class Game:
@@ -67,11 +80,7 @@ class Game:
         return (int(fields[11]) + int(fields[12])) / TICK
 
     def memory_kb(self, key):
-        with open(f"/proc/{self.pid}/status") as status:
-            for line in status:
-                if line.startswith(key):
-                    return int(line.split()[1])
-        return 0
+        return status_kb(self.pid, key)
 
     def close(self):
         try:
@@ -137,6 +146,104 @@ def main():
     print(f"CPU in 10 s at the prompt: {used * 1000:.0f} ms (target < 10 ms; "
           f"resolution {1000 / TICK:.0f} ms)")
     print(f"resident memory: {rss / 1024:.1f} MB now, {peak / 1024:.1f} MB peak (target < 8 MB)")
+
+    measure_pipes()
+
+
+def piped_input_peak(megabytes):
+    """Peak resident memory (KB) and seconds for this much piped input, played to its end."""
+    chunk = b"look\n" * 200000  # 1 MB
+    with tempfile.TemporaryDirectory() as where:
+        game = subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                cwd=where)
+        started = time.perf_counter()
+        game.stdin.write(b"xn")
+        for _ in range(megabytes):
+            game.stdin.write(chunk)
+        game.stdin.flush()
+        # The peak is read while the game still waits for more: the rusage of a child counts
+        # the memory of the forked Python before the exec too.
+        left = bytearray(4)
+        while True:
+            fcntl.ioctl(game.stdin.fileno(), termios.FIONREAD, left)
+            if struct.unpack("i", left)[0] == 0:
+                break
+            time.sleep(0.01)
+        time.sleep(0.2)
+        peak = status_kb(game.pid, "VmHWM")
+        seconds = time.perf_counter() - started
+        game.stdin.close()
+        game.wait(timeout=60)
+        return peak, seconds
+
+
+def endless_writer(fd, stop):
+    """Writes look lines into fd until the reader goes away or `stop` is set."""
+    chunk = b"look\n" * 2000
+    os.set_blocking(fd, False)  # a write into a full buffer must not outlive the reader
+    try:
+        while not stop.is_set():
+            if select.select([], [fd], [], 0.1)[1]:
+                try:
+                    os.write(fd, chunk)
+                except BlockingIOError:
+                    pass
+    except OSError:
+        pass
+
+
+def sigterm_to_exit_on_a_pipe():
+    """Milliseconds from SIGTERM to the game's exit while endless input flows into it."""
+    with tempfile.TemporaryDirectory() as where:
+        read_end, write_end = os.pipe()
+        game = subprocess.Popen([BINARY], stdin=read_end, stdout=subprocess.DEVNULL, cwd=where)
+        os.close(read_end)
+        os.write(write_end, b"xn")
+        stop = threading.Event()
+        writer = threading.Thread(target=endless_writer, args=(write_end, stop), daemon=True)
+        writer.start()
+        time.sleep(0.5)
+        sent = time.perf_counter()
+        game.send_signal(signal.SIGTERM)
+        game.wait(timeout=10)
+        took = (time.perf_counter() - sent) * 1000
+        stop.set()
+        writer.join()  # only then may its descriptor go, or a later one of that number
+        os.close(write_end)
+        return took
+
+
+def sigterm_to_exit_during_a_paste():
+    """Milliseconds from SIGTERM to the game's exit while a long paste goes into the terminal."""
+    game = Game()
+    to_prompt(game)
+    stop = threading.Event()
+    writer = threading.Thread(target=endless_writer, args=(game.fd, stop), daemon=True)
+    reader = threading.Thread(target=lambda: game.drain(0.5), daemon=True)
+    writer.start()
+    reader.start()
+    time.sleep(0.5)
+    sent = time.perf_counter()
+    os.kill(game.pid, signal.SIGTERM)
+    os.waitpid(game.pid, 0)
+    took = (time.perf_counter() - sent) * 1000
+    stop.set()
+    writer.join()
+    reader.join()
+    os.close(game.fd)
+    return took
+
+
+def measure_pipes():
+    for megabytes in (1, 10, 100):
+        peak, seconds = piped_input_peak(megabytes)
+        print(f"piped input of {megabytes} MB: peak memory {peak / 1024:.1f} MB, played in "
+              f"{seconds:.1f} s (target: flat, < 8 MB)")
+    for name, measure in (("endless piped input", sigterm_to_exit_on_a_pipe),
+                          ("a long paste", sigterm_to_exit_during_a_paste)):
+        times = [measure() for _ in range(10)]
+        print(f"SIGTERM to exit during {name}: median {statistics.median(times):.1f} ms, "
+              f"max {max(times):.1f} ms over {len(times)} runs (target < 100 ms)")
 
 
 def look_lines():

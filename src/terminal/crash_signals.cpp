@@ -5,9 +5,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <csignal>
 #include <cstring>
+
+#include "terminal/descriptors.hpp"
 
 namespace vellumore {
 
@@ -27,19 +28,12 @@ volatile std::sig_atomic_t armed = 0;
 alignas(16) char handlerStack[64 * 1024];
 bool ownStack = false;
 
-// Async-signal-safe throughout: write, tcsetattr, sigaction and raise only.
+// Async-signal-safe throughout: write, poll, tcsetattr, sigaction and raise only.
 extern "C" void onCrashSignal(int signal)
 {
     if (armed != 0) {
         armed = 0;
-        std::size_t done = 0;
-        while (done < resetLength) {
-            const auto written = write(resetFd, resetBytes + done, resetLength - done);
-            if (written > 0)
-                done += static_cast<std::size_t>(written);
-            else if (written < 0 && errno != EINTR)
-                break;
-        }
+        writeAll(resetFd, std::string_view(resetBytes, resetLength));
         tcsetattr(resetFd, TCSADRAIN, &resetModes);
     }
     for (std::size_t i = 0; i < CRASHING.size(); ++i)

@@ -3,10 +3,10 @@
 
 #include <curses.h>
 #include <langinfo.h>
-#include <poll.h>
 #include <term.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -17,6 +17,7 @@
 
 #include "pcscreen/pc_charset.hpp"
 #include "pcscreen/real_clock.hpp"
+#include "terminal/descriptors.hpp"
 #include "terminal/start_failure.hpp"
 
 namespace vellumore {
@@ -31,22 +32,6 @@ constexpr std::size_t KEYS_HELD_MAX = 1000;
 constexpr int HELD_LOOK_MS = 250;
 
 SCREEN* asScreen(void* terminal) { return static_cast<SCREEN*>(terminal); }
-
-void writeAll(int fd, const std::string& text)
-{
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const auto written = write(fd, text.data() + done, text.size() - done);
-        if (written > 0) {
-            done += static_cast<std::size_t>(written);
-        } else if (written < 0 && errno == EAGAIN) {
-            pollfd writable{fd, POLLOUT, 0};
-            poll(&writable, 1, -1);
-        } else if (written < 0 && errno != EINTR) {
-            return;  // the terminal has gone; nobody is left to read it
-        }
-    }
-}
 
 bool hasCapability(const char* name)
 {
@@ -290,12 +275,9 @@ void CursesHost::waitForKeyOrTick(double tickDeadline)
         // before the poll began.
         const bool held = !fits();
         if (!held && !pending_.empty()) return;
-        pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.wakeFd(), POLLIN, 0}};
-        const nfds_t count = signals_.wakeFd() >= 0 ? 2 : 1;
         const int timeoutMs =
             held ? HELD_LOOK_MS : millisecondsUntil(tickDeadline, ticksSinceMidnight());
-        if (poll(watched, count, timeoutMs) > 0 &&
-            (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+        if (waitForInput(STDIN_FILENO, signals_.wakeFd(), timeoutMs).inputGone)
             BreakSignals::raise();  // the terminal has gone: no key will ever come
         // A change of size interrupts the poll too; the next read brings its KEY_RESIZE.
         if (!held) return;
@@ -305,9 +287,8 @@ void CursesHost::waitForKeyOrTick(double tickDeadline)
 void CursesHost::waitForTick(double tickDeadline)
 {
     // The keys wait in the terminal; only a signal or the clock ends this wait.
-    if (BreakSignals::raised() || signals_.wakeFd() < 0) return;
-    pollfd wake{signals_.wakeFd(), POLLIN, 0};
-    poll(&wake, 1, millisecondsUntil(tickDeadline, ticksSinceMidnight()));
+    if (BreakSignals::raised()) return;
+    waitForInput(-1, signals_.wakeFd(), millisecondsUntil(tickDeadline, ticksSinceMidnight()));
 }
 
 double CursesHost::ticksSinceMidnight() { return realTicksSinceMidnight(); }

@@ -1,7 +1,6 @@
 // Lines out and bytes in, for standard input and output that are no terminal.
 #include "terminal/plain_host.hpp"
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "console/screen.hpp"
 #include "pcscreen/pc_charset.hpp"
 #include "pcscreen/real_clock.hpp"
+#include "terminal/descriptors.hpp"
 
 namespace vellumore {
 
@@ -35,18 +35,7 @@ PlainHost::~PlainHost()
 
 void PlainHost::send(const std::string& text)
 {
-    std::size_t done = 0;
-    while (done < text.size() && !outputGone_) {
-        const auto written = write(output_, text.data() + done, text.size() - done);
-        if (written > 0) {
-            done += static_cast<std::size_t>(written);
-        } else if (written < 0 && errno == EAGAIN) {
-            pollfd writable{output_, POLLOUT, 0};  // a reader that set the pipe non-blocking
-            poll(&writable, 1, -1);
-        } else if (written < 0 && errno != EINTR) {
-            outputGone_ = true;
-        }
-    }
+    if (!outputGone_ && !writeAll(output_, text)) outputGone_ = true;
 }
 
 void PlainHost::present(const Screen& screen)
@@ -127,11 +116,9 @@ void PlainHost::readInput(int timeoutMs)
     if (inputEnded_ || BreakSignals::raised()) return;
     // The output is watched for its errors only: a reader that went away ends the game even
     // while the game has nothing to write, as when it reads answers it does not take.
-    pollfd watched[3] = {{input_, POLLIN, 0}, {output_, 0, 0}, {signals_.wakeFd(), POLLIN, 0}};
-    const nfds_t count = signals_.wakeFd() >= 0 ? 3 : 2;
-    if (poll(watched, count, timeoutMs) <= 0) return;
-    if ((watched[1].revents & (POLLERR | POLLHUP)) != 0) outputGone_ = true;
-    if (watched[0].revents == 0) return;
+    const InputEvents events = waitForInput(input_, signals_.wakeFd(), timeoutMs, output_);
+    if (events.outputGone) outputGone_ = true;
+    if (!events.input) return;
     char buffer[READ_CHUNK];
     const auto got = read(input_, buffer, sizeof buffer);
     if (got > 0) {
