@@ -2,10 +2,9 @@
 #include "console/number_text.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <string>
 
 namespace vellumore {
@@ -21,20 +20,30 @@ struct Rounded {
     int exponent;
 };
 
+// The decimal exponent written after the "e" of printf's scientific form.
+int exponentAfter(const char* text)
+{
+    const bool negative = *text == '-';
+    if (*text == '-' || *text == '+') ++text;
+    int exponent = 0;
+    for (; *text >= '0' && *text <= '9'; ++text) exponent = exponent * 10 + (*text - '0');
+    return negative ? -exponent : exponent;
+}
+
 Rounded roundToSignificant(double magnitude)
 {
-    // The exact decimal expansion of a float needs at most 112 significant digits.
-    // to_chars, unlike printf, is exact and ignores the locale's decimal point.
-    char buffer[160];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 119)
-            .ptr;
-    const std::string text(buffer, end);
-    const auto e = text.find('e');
+    // The exact decimal expansion of a float needs at most 112 significant digits, and printf
+    // gives it exactly in every C library the game is built with. Only the digits and the
+    // exponent are read from it, so the locale's decimal point, whatever it is, never counts.
+    char buffer[192];
+    std::snprintf(buffer, sizeof buffer, "%.119e", magnitude);
     std::string digits;
-    for (std::size_t i = 0; i < e; ++i)
-        if (text[i] != '.') digits.push_back(text[i]);
-    int exponent = std::atoi(text.c_str() + e + 1);
+    const char* at = buffer;
+    for (; *at != '\0' && *at != 'e'; ++at)
+        if (*at >= '0' && *at <= '9') digits.push_back(*at);
+    int exponent = *at == 'e' ? exponentAfter(at + 1) : 0;
+    // printf wrote all 120 digits; the padding only spares the rounding a check of its own.
+    if (digits.size() <= SIGNIFICANT_DIGITS) digits.resize(SIGNIFICANT_DIGITS + 1, '0');
 
     const bool roundUp = digits[SIGNIFICANT_DIGITS] >= '5';
     digits.resize(SIGNIFICANT_DIGITS);
@@ -143,50 +152,40 @@ float parseNumber(std::string_view text)
 {
     if (!text.empty() && text[0] == '&') return parseBased(text);
 
-    // Take the longest start that has the form [sign] digits [. digits] [E|D [sign] digits].
-    std::string accepted;
+    // Take the longest start that has the form [sign] digits [. digits] [E|D [sign] digits],
+    // and hand strtof its digits with the point moved into the exponent: with no point in
+    // the text, no locale can read it otherwise.
     std::size_t at = 0;
-    auto takeDigits = [&] {
-        std::size_t count = 0;
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-            accepted.push_back(text[at++]);
-            ++count;
-        }
-        return count;
+    auto isDigitAt = [&](std::size_t p) {
+        return p < text.size() && text[p] >= '0' && text[p] <= '9';
     };
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) accepted.push_back(text[at++]);
-    std::size_t mantissaDigits = takeDigits();
+    const bool negative = at < text.size() && text[at] == '-';
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    std::string digits;
+    while (isDigitAt(at)) digits.push_back(text[at++]);
+    long exponent = 0;
     if (at < text.size() && text[at] == '.') {
-        accepted.push_back(text[at++]);
-        mantissaDigits += takeDigits();
+        for (++at; isDigitAt(at); ++at, --exponent) digits.push_back(text[at]);
     }
-    if (mantissaDigits == 0) return 0;
+    if (digits.empty()) return 0;
     if (at < text.size() && std::string_view("EeDd").find(text[at]) != std::string_view::npos) {
-        std::string exponent = "e";
         std::size_t probe = at + 1;
-        if (probe < text.size() && (text[probe] == '+' || text[probe] == '-'))
-            exponent.push_back(text[probe++]);
-        const std::size_t digitsStart = probe;
-        while (probe < text.size() && text[probe] >= '0' && text[probe] <= '9')
-            exponent.push_back(text[probe++]);
-        if (probe > digitsStart) accepted += exponent;
+        const bool below = probe < text.size() && text[probe] == '-';
+        if (probe < text.size() && (text[probe] == '+' || text[probe] == '-')) ++probe;
+        // Past the text's own length in digits, and a hundred more, every mantissa of the
+        // text reads as infinity or zero alike: the exponent stops growing there.
+        const long beyond = static_cast<long>(text.size()) + 100;
+        long written = 0;
+        for (; isDigitAt(probe); ++probe)
+            written = std::min(written * 10 + (text[probe] - '0'), beyond);
+        exponent += below ? -written : written;
     }
-    if (accepted[0] == '+') accepted.erase(0, 1);
-    float value = 0;
-    const auto result = std::from_chars(accepted.data(), accepted.data() + accepted.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Beyond a float: too large reads as infinite, too small as zero.
-        double wide = 0;
-        const auto wider =
-            std::from_chars(accepted.data(), accepted.data() + accepted.size(), wide);
-        const auto mark = accepted.find_first_of("eE");
-        const bool large = wider.ec == std::errc{}
-                               ? std::fabs(wide) > 1
-                               : mark == std::string::npos || accepted[mark + 1] != '-';
-        value = large ? std::numeric_limits<float>::infinity() : 0.0f;
-        if (accepted[0] == '-') value = -value;
-    }
-    return value;
+    // strtof rounds once, to the nearest float: a value beyond the largest float gives
+    // infinity and one below the smallest subnormal zero, both with ERANGE, which changes
+    // nothing here; a subnormal comes back as it is.
+    const std::string plain = digits + "e" + std::to_string(exponent);
+    const float magnitude = std::strtof(plain.c_str(), nullptr);
+    return negative ? -magnitude : magnitude;
 }
 
 }  // namespace vellumore

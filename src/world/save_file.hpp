@@ -43,7 +43,8 @@ using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
 // file sees the new text too. The text goes to a new file beside the old one, flushed to the
 // disk and renamed over it, so that the old save stays whole until the new one is; where a
 // rename cannot keep the file what it was (a second name, a folder the player may not write,
-// an owner that cannot be given), the file is rewritten in place and flushed instead.
+// an owner that cannot be given), the file is rewritten in place and flushed instead: the one
+// way in which a disk that fills up midway can leave the old save damaged.
 std::optional<FileError> writeSaveFile(std::string_view text, WriteCall write);
 
 // The record in "game.sav", or why there is none: no file, no plain file, too few numbers,
