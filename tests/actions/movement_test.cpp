@@ -15,16 +15,20 @@ constexpr const char* NEED_ROPE = "You need a rope to climb up!";
 constexpr const char* GOBLIN_BLOCKS = "The goblin blocks your path! He growls,'You cannot pass!'";
 constexpr const char* TOO_DARK = "It is much too dark to move in that direction!";
 
+constexpr Location AWAY = 8;
+
+// Unless a row says otherwise: the rope away in its start room, the goblin and the hellhound
+// at their posts, the lantern out, and the move allowed.
 struct GuardCase {
     const char* name;
     RoomId room;
     const char* typed;
-    Location rope;       // where the rope is (its start is room 8)
-    Location goblin;     // where the goblin is (it starts in room 65)
-    Location hellhound;  // where the hellhound is (it starts in room 12)
-    int lanternLit;
-    const char* refusal;  // nullptr: the move succeeds
-    RoomId destination;
+    Location rope = AWAY;
+    Location goblin = 65;     // its start
+    Location hellhound = 12;  // its start
+    int lanternLit = 0;
+    const char* refusal = nullptr;  // nullptr: the move succeeds
+    RoomId destination = 0;
 };
 
 class GuardTest : public ::testing::TestWithParam<GuardCase> {};
@@ -51,34 +55,49 @@ TEST_P(GuardTest, StopsOrLetsThrough)
     EXPECT_EQ(lines[0], roomName(c.destination)) << "the new room is presented";
 }
 
-constexpr Location AWAY = 8;
 std::string caseName(const ::testing::TestParamInfo<GuardCase>& param) { return param.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GuardTest,
+    // clang-format off
     ::testing::Values(
-        GuardCase{"RopeInKnapsack", 22, "go up", LOC_IN_KNAPSACK, 65, 12, 1, NEED_ROPE, 0},
-        GuardCase{"RopeInBackpack", 81, "up", LOC_IN_BACKPACK, 65, 12, 1, NEED_ROPE, 0},
-        GuardCase{"RopeElsewhere", 22, "u", AWAY, 65, 12, 0, NEED_ROPE, 0},
-        GuardCase{"RopeCarried", 22, "go up", LOC_CARRIED, 65, 12, 1, nullptr, 23},
-        GuardCase{"RopeLyingHere", 81, "go up", 81, 65, 12, 1, nullptr, 82},
-        GuardCase{"RopeWieldedDoesNotCount", 22, "go up", LOC_WIELDED, 65, 12, 1, NEED_ROPE, 0},
-        GuardCase{"DownNeedsNoRope", 23, "go down", AWAY, 65, 12, 1, nullptr, 22},
-        GuardCase{"UpElsewhereByTheMap", 1, "up", AWAY, 65, 12, 0, nullptr, 2},
-        GuardCase{"GoblinBlocks", 65, "s", AWAY, 65, 12, 1, GOBLIN_BLOCKS, 0},
-        GuardCase{"GoblinSlain", 65, "go south", AWAY, LOC_SLAIN, 12, 1, nullptr, 72},
-        GuardCase{"GoblinNeverBlocksNorth", 65, "north", AWAY, 65, 12, 1, nullptr, 55},
-        GuardCase{"DarkSouth", 12, "s", AWAY, 65, LOC_SLAIN, 0, TOO_DARK, 0},
-        GuardCase{"DarkEast", 12, "go east", AWAY, 65, LOC_SLAIN, 0, TOO_DARK, 0},
-        GuardCase{"DarkNorthIsFine", 12, "n", AWAY, 65, 12, 0, nullptr, 10},
-        GuardCase{"DarkWestIsFine", 12, "w", AWAY, 65, 12, 0, nullptr, 33},
-        GuardCase{"LitEast", 12, "e", AWAY, 65, 12, 1, nullptr, 34},
-        GuardCase{"LitSouthHoundSlain", 12, "s", AWAY, 65, LOC_SLAIN, 1, nullptr, 49},
-        GuardCase{"NotADirection", 1, "go food", AWAY, 65, 12, 0, NO_WAY, 0},
-        GuardCase{"NotADirectionAtTheBridge", 65, "go goblin", AWAY, 65, 12, 0, NO_WAY, 0},
-        GuardCase{"NoPassage", 1, "go north", AWAY, 65, 12, 0, NO_WAY, 0},
-        GuardCase{"OneWay", 68, "s", AWAY, 65, 12, 1, nullptr, 74},
-        GuardCase{"OneWayBack", 74, "n", AWAY, 65, 12, 1, nullptr, 69}),
+        GuardCase{.name = "RopeInKnapsack", .room = 22, .typed = "go up",
+                  .rope = LOC_IN_KNAPSACK, .lanternLit = 1, .refusal = NEED_ROPE},
+        GuardCase{.name = "RopeInBackpack", .room = 81, .typed = "up",
+                  .rope = LOC_IN_BACKPACK, .lanternLit = 1, .refusal = NEED_ROPE},
+        GuardCase{.name = "RopeElsewhere", .room = 22, .typed = "u", .refusal = NEED_ROPE},
+        GuardCase{.name = "RopeCarried", .room = 22, .typed = "go up",
+                  .rope = LOC_CARRIED, .lanternLit = 1, .destination = 23},
+        GuardCase{.name = "RopeLyingHere", .room = 81, .typed = "go up",
+                  .rope = 81, .lanternLit = 1, .destination = 82},
+        GuardCase{.name = "RopeWieldedDoesNotCount", .room = 22, .typed = "go up",
+                  .rope = LOC_WIELDED, .lanternLit = 1, .refusal = NEED_ROPE},
+        GuardCase{.name = "DownNeedsNoRope", .room = 23, .typed = "go down",
+                  .lanternLit = 1, .destination = 22},
+        GuardCase{.name = "UpElsewhereByTheMap", .room = 1, .typed = "up", .destination = 2},
+        GuardCase{.name = "GoblinBlocks", .room = 65, .typed = "s",
+                  .lanternLit = 1, .refusal = GOBLIN_BLOCKS},
+        GuardCase{.name = "GoblinSlain", .room = 65, .typed = "go south",
+                  .goblin = LOC_SLAIN, .lanternLit = 1, .destination = 72},
+        GuardCase{.name = "GoblinNeverBlocksNorth", .room = 65, .typed = "north",
+                  .lanternLit = 1, .destination = 55},
+        GuardCase{.name = "DarkSouth", .room = 12, .typed = "s",
+                  .hellhound = LOC_SLAIN, .refusal = TOO_DARK},
+        GuardCase{.name = "DarkEast", .room = 12, .typed = "go east",
+                  .hellhound = LOC_SLAIN, .refusal = TOO_DARK},
+        GuardCase{.name = "DarkNorthIsFine", .room = 12, .typed = "n", .destination = 10},
+        GuardCase{.name = "DarkWestIsFine", .room = 12, .typed = "w", .destination = 33},
+        GuardCase{.name = "LitEast", .room = 12, .typed = "e", .lanternLit = 1, .destination = 34},
+        GuardCase{.name = "LitSouthHoundSlain", .room = 12, .typed = "s",
+                  .hellhound = LOC_SLAIN, .lanternLit = 1, .destination = 49},
+        GuardCase{.name = "NotADirection", .room = 1, .typed = "go food", .refusal = NO_WAY},
+        GuardCase{.name = "NotADirectionAtTheBridge", .room = 65, .typed = "go goblin",
+                  .refusal = NO_WAY},
+        GuardCase{.name = "NoPassage", .room = 1, .typed = "go north", .refusal = NO_WAY},
+        GuardCase{.name = "OneWay", .room = 68, .typed = "s", .lanternLit = 1, .destination = 74},
+        GuardCase{.name = "OneWayBack", .room = 74, .typed = "n",
+                  .lanternLit = 1, .destination = 69}),
+    // clang-format on
     caseName);
 
 TEST(MovementTest, DarknessGivesTwoLines)
