@@ -78,7 +78,7 @@ TEST(WorldTablesTest, ItemsHeldByCreaturesAreTheOnesTheWorldNames)
     for (NounId noun = 1; noun <= NOUN_COUNT; ++noun) {
         const Location where = state.locationOf(noun);
         if (where > LOC_CARRIED_BY_BASE)
-            held[where - LOC_CARRIED_BY_BASE].insert(std::string(nounWord(noun)));
+            held[carrierOf(where)].insert(std::string(nounWord(noun)));
     }
     const std::map<NounId, std::set<std::string>> expected{
         {GOBLIN, {"helmet", "chainmail", "boots", "cloak", "axe"}},
