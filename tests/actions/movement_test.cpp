@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/game_harness.hpp"
+#include "world/room_ids.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {
@@ -15,20 +16,19 @@ constexpr const char* NEED_ROPE = "You need a rope to climb up!";
 constexpr const char* GOBLIN_BLOCKS = "The goblin blocks your path! He growls,'You cannot pass!'";
 constexpr const char* TOO_DARK = "It is much too dark to move in that direction!";
 
-constexpr Location AWAY = 8;
+// Away from both trees: the rope's start in the toolshed.
+constexpr Location AWAY = TOOLSHED;
 
-// Unless a row says otherwise: the rope away in its start room, the goblin and the hellhound
-// at their posts, the lantern out, and the move allowed.
 struct GuardCase {
     const char* name;
     RoomId room;
     const char* typed;
-    Location rope = AWAY;
-    Location goblin = 65;     // its start
-    Location hellhound = 12;  // its start
+    Location rope = AWAY;               // where the rope is
+    Location goblin = GOBLIN_BRIDGE;    // where the goblin is; he starts there
+    Location hellhound = INTERSECTION;  // where the hellhound is; he starts there
     int lanternLit = 0;
     const char* refusal = nullptr;  // nullptr: the move succeeds
-    RoomId destination = 0;
+    RoomId destination = NO_EXIT;
 };
 
 class GuardTest : public ::testing::TestWithParam<GuardCase> {};
@@ -57,53 +57,59 @@ TEST_P(GuardTest, StopsOrLetsThrough)
 
 std::string caseName(const ::testing::TestParamInfo<GuardCase>& param) { return param.param.name; }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, GuardTest,
-    // clang-format off
     ::testing::Values(
-        GuardCase{.name = "RopeInKnapsack", .room = 22, .typed = "go up",
+        GuardCase{.name = "RopeInKnapsack", .room = REDWOOD_LADDER, .typed = "go up",
                   .rope = LOC_IN_KNAPSACK, .lanternLit = 1, .refusal = NEED_ROPE},
-        GuardCase{.name = "RopeInBackpack", .room = 81, .typed = "up",
+        GuardCase{.name = "RopeInBackpack", .room = MUSHROOM_FOREST, .typed = "up",
                   .rope = LOC_IN_BACKPACK, .lanternLit = 1, .refusal = NEED_ROPE},
-        GuardCase{.name = "RopeElsewhere", .room = 22, .typed = "u", .refusal = NEED_ROPE},
-        GuardCase{.name = "RopeCarried", .room = 22, .typed = "go up",
-                  .rope = LOC_CARRIED, .lanternLit = 1, .destination = 23},
-        GuardCase{.name = "RopeLyingHere", .room = 81, .typed = "go up",
-                  .rope = 81, .lanternLit = 1, .destination = 82},
-        GuardCase{.name = "RopeWieldedDoesNotCount", .room = 22, .typed = "go up",
+        GuardCase{.name = "RopeElsewhere", .room = REDWOOD_LADDER, .typed = "u",
+                  .refusal = NEED_ROPE},
+        GuardCase{.name = "RopeCarried", .room = REDWOOD_LADDER, .typed = "go up",
+                  .rope = LOC_CARRIED, .lanternLit = 1, .destination = TREETOP_PLATFORM},
+        GuardCase{.name = "RopeLyingHere", .room = MUSHROOM_FOREST, .typed = "go up",
+                  .rope = MUSHROOM_FOREST, .lanternLit = 1, .destination = MUSHROOM_TOP},
+        GuardCase{.name = "RopeWieldedDoesNotCount", .room = REDWOOD_LADDER, .typed = "go up",
                   .rope = LOC_WIELDED, .lanternLit = 1, .refusal = NEED_ROPE},
-        GuardCase{.name = "DownNeedsNoRope", .room = 23, .typed = "go down",
-                  .lanternLit = 1, .destination = 22},
-        GuardCase{.name = "UpElsewhereByTheMap", .room = 1, .typed = "up", .destination = 2},
-        GuardCase{.name = "GoblinBlocks", .room = 65, .typed = "s",
-                  .lanternLit = 1, .refusal = GOBLIN_BLOCKS},
-        GuardCase{.name = "GoblinSlain", .room = 65, .typed = "go south",
-                  .goblin = LOC_SLAIN, .lanternLit = 1, .destination = 72},
-        GuardCase{.name = "GoblinNeverBlocksNorth", .room = 65, .typed = "north",
-                  .lanternLit = 1, .destination = 55},
-        GuardCase{.name = "DarkSouth", .room = 12, .typed = "s",
+        GuardCase{.name = "DownNeedsNoRope", .room = TREETOP_PLATFORM, .typed = "go down",
+                  .lanternLit = 1, .destination = REDWOOD_LADDER},
+        GuardCase{.name = "UpElsewhereByTheMap", .room = TAVERN, .typed = "up",
+                  .destination = UPSTAIRS_HALLWAY},
+        GuardCase{.name = "GoblinBlocks", .room = GOBLIN_BRIDGE, .typed = "s", .lanternLit = 1,
+                  .refusal = GOBLIN_BLOCKS},
+        GuardCase{.name = "GoblinSlain", .room = GOBLIN_BRIDGE, .typed = "go south",
+                  .goblin = LOC_SLAIN, .lanternLit = 1, .destination = CASTLE_GATE},
+        GuardCase{.name = "GoblinNeverBlocksNorth", .room = GOBLIN_BRIDGE, .typed = "north",
+                  .lanternLit = 1, .destination = BRIDGE_MIDDLE},
+        GuardCase{.name = "DarkSouth", .room = INTERSECTION, .typed = "s", .hellhound = LOC_SLAIN,
+                  .refusal = TOO_DARK},
+        GuardCase{.name = "DarkEast", .room = INTERSECTION, .typed = "go east",
                   .hellhound = LOC_SLAIN, .refusal = TOO_DARK},
-        GuardCase{.name = "DarkEast", .room = 12, .typed = "go east",
-                  .hellhound = LOC_SLAIN, .refusal = TOO_DARK},
-        GuardCase{.name = "DarkNorthIsFine", .room = 12, .typed = "n", .destination = 10},
-        GuardCase{.name = "DarkWestIsFine", .room = 12, .typed = "w", .destination = 33},
-        GuardCase{.name = "LitEast", .room = 12, .typed = "e", .lanternLit = 1, .destination = 34},
-        GuardCase{.name = "LitSouthHoundSlain", .room = 12, .typed = "s",
-                  .hellhound = LOC_SLAIN, .lanternLit = 1, .destination = 49},
-        GuardCase{.name = "NotADirection", .room = 1, .typed = "go food", .refusal = NO_WAY},
-        GuardCase{.name = "NotADirectionAtTheBridge", .room = 65, .typed = "go goblin",
+        GuardCase{.name = "DarkNorthIsFine", .room = INTERSECTION, .typed = "n",
+                  .destination = PATH},
+        GuardCase{.name = "DarkWestIsFine", .room = INTERSECTION, .typed = "w",
+                  .destination = BURNT_SAPLING},
+        GuardCase{.name = "LitEast", .room = INTERSECTION, .typed = "e", .lanternLit = 1,
+                  .destination = DARK_FOREST_ROOTS},
+        GuardCase{.name = "LitSouthHoundSlain", .room = INTERSECTION, .typed = "s",
+                  .hellhound = LOC_SLAIN, .lanternLit = 1, .destination = BRIDGE_START},
+        GuardCase{.name = "NotADirection", .room = TAVERN, .typed = "go food", .refusal = NO_WAY},
+        GuardCase{.name = "NotADirectionAtTheBridge", .room = GOBLIN_BRIDGE, .typed = "go goblin",
                   .refusal = NO_WAY},
-        GuardCase{.name = "NoPassage", .room = 1, .typed = "go north", .refusal = NO_WAY},
-        GuardCase{.name = "OneWay", .room = 68, .typed = "s", .lanternLit = 1, .destination = 74},
-        GuardCase{.name = "OneWayBack", .room = 74, .typed = "n",
-                  .lanternLit = 1, .destination = 69}),
-    // clang-format on
+        GuardCase{.name = "NoPassage", .room = TAVERN, .typed = "go north", .refusal = NO_WAY},
+        GuardCase{.name = "OneWay", .room = HOBBIT_DOOR, .typed = "s", .lanternLit = 1,
+                  .destination = MISTY_PATH},
+        GuardCase{.name = "OneWayBack", .room = MISTY_PATH, .typed = "n", .lanternLit = 1,
+                  .destination = FERN_CORNER}),
     caseName);
+// clang-format on
 
 TEST(MovementTest, DarknessGivesTwoLines)
 {
     GameHarness h;
-    h.state.currentRoom = 12;
+    h.state.currentRoom = INTERSECTION;
     h.state.setLocation(HELLHOUND, LOC_SLAIN);
     EXPECT_EQ(h.enter("go south"), (Lines{TOO_DARK, "(You need a source of light)"}));
 }
@@ -112,7 +118,7 @@ TEST(MovementTest, TheHellhoundKillsGoingSouthLitOrNot)
 {
     for (int lit : {0, 1}) {
         GameHarness h;
-        h.state.currentRoom = 12;
+        h.state.currentRoom = INTERSECTION;
         h.state.lanternLit = lit;
         const double before = h.host.now();
         EXPECT_EQ(h.enter("s"), (Lines{"The hellhound slams you around! He screams,'DIE, KNAVE!'",
@@ -129,9 +135,11 @@ TEST(MovementTest, AWalkFromTheTavernOutToTheIntersection)
         const char* typed;
         RoomId room;
     };
-    for (const Step step : {Step{"s", 5}, Step{"go east", 3}, Step{"w", 5}, Step{"west", 6},
-                            Step{"n", 7}, Step{"w", 8}, Step{"e", 7}, Step{"s", 6}, Step{"e", 5},
-                            Step{"south", 9}, Step{"s", 10}, Step{"go south", 12}}) {
+    for (const Step step :
+         {Step{"s", VILLAGE_FOUNTAIN}, Step{"go east", VILLAGE_SHOP}, Step{"w", VILLAGE_FOUNTAIN},
+          Step{"west", CHURCH}, Step{"n", CHURCH_GARDEN}, Step{"w", TOOLSHED},
+          Step{"e", CHURCH_GARDEN}, Step{"s", CHURCH}, Step{"e", VILLAGE_FOUNTAIN},
+          Step{"south", VILLAGE_ENTRANCE}, Step{"s", PATH}, Step{"go south", INTERSECTION}}) {
         const Lines lines = h.enter(step.typed);
         EXPECT_EQ(h.state.currentRoom, step.room) << step.typed;
         ASSERT_FALSE(lines.empty());
@@ -144,8 +152,8 @@ TEST(MovementTest, EveryRoomCanBeReachedFromTheTavern)
 {
     // With the lantern lit, the rope carried and the guards slain, the map is open.
     std::vector<bool> seen(ROOM_COUNT + 1);
-    std::vector<RoomId> todo{1};
-    seen[1] = true;
+    std::vector<RoomId> todo{TAVERN};
+    seen[TAVERN] = true;
     while (!todo.empty()) {
         const RoomId room = todo.back();
         todo.pop_back();
