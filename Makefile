@@ -4,7 +4,7 @@ export CMAKE_GENERATOR ?= $(if $(shell command -v ninja 2>/dev/null),Ninja,Unix 
 # Builds use every core.
 export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build play test transcripts sanitize bench fuzz install clean
+.PHONY: all build play test transcripts sanitize bench fuzz format format-check install clean
 
 all: build
 
@@ -38,6 +38,16 @@ bench:
 
 fuzz:
 	@fuzz/run.sh $(or $(FUZZ_SECONDS),20)
+
+# Every C++ file of the game, its tests, benchmarks and fuzz targets, in the style of .clang-format.
+FORMATTED = $(shell find src tests bench fuzz \( -name '*.cpp' -o -name '*.hpp' \) | sort)
+
+format:
+	@clang-format -i $(FORMATTED)
+
+# Names every place that has drifted from that style, and fails if there is one.
+format-check:
+	@clang-format --dry-run --Werror $(FORMATTED)
 
 install: build
 	@cmake --install build/default $(if $(PREFIX),--prefix $(PREFIX))

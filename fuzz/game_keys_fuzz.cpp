@@ -6,6 +6,7 @@
 #include "console/console.hpp"
 #include "flow/program.hpp"
 #include "flow/room_presentation.hpp"
+#include "state_check.hpp"
 #include "support/fake_host.hpp"
 #include "world/game_state.hpp"
 
@@ -31,14 +32,6 @@ Key keyOf(std::uint8_t byte)
     }
 }
 
-void checkState(const GameState& state)
-{
-    if (!isRoom(state.currentRoom)) std::abort();
-    for (NounId noun = 1; noun <= NOUN_COUNT; ++noun)
-        if (!isLocationCode(state.locationOf(noun))) std::abort();
-    if (state.thirst < 0 || state.thirst > 150) std::abort();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -55,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             TurnOutcome outcome = TurnOutcome::END_TURN;
             while (outcome == TurnOutcome::END_TURN) {
                 outcome = playTurn(state, console);
-                if (outcome != TurnOutcome::PLAYER_DIED) checkState(state);
+                if (outcome != TurnOutcome::PLAYER_DIED) fuzzing::checkState(state);
                 if (++turns > 100000) std::abort();  // each turn reads a line: input must run out
             }
             if (outcome == TurnOutcome::END_PROGRAM) break;

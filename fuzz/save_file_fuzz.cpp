@@ -5,6 +5,7 @@
 
 #include "console/console.hpp"
 #include "flow/program.hpp"
+#include "state_check.hpp"
 #include "support/fake_host.hpp"
 #include "world/game_state.hpp"
 #include "world/save_reader.hpp"
@@ -17,13 +18,6 @@ namespace {
 constexpr std::string_view TURNS[] = {"i",          "look",        "list",        "use lantern",
                                       "wield axe",  "unwield axe", "wear helmet", "remove helmet",
                                       "kill clerk", "n",           "climb",       "drop knapsack"};
-
-void checkState(const GameState& state)
-{
-    if (!isRoom(state.currentRoom)) std::abort();
-    for (NounId noun = 1; noun <= NOUN_COUNT; ++noun)
-        if (!isLocationCode(state.locationOf(noun))) std::abort();
-}
 
 }  // namespace
 
@@ -45,11 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GameState state;
     startNewGame(state, console);
     applyRecord(*record, state);
-    checkState(state);
+    fuzzing::checkState(state);
     try {
         for (std::size_t turn = 0; turn < std::size(TURNS); ++turn) {
             if (playTurn(state, console) != TurnOutcome::END_TURN) break;
-            checkState(state);
+            fuzzing::checkState(state);
         }
     } catch (const ProgramBreak&) {
     }

@@ -103,7 +103,7 @@ void printHitPoints(Console& console, std::string_view label, float hitPoints)
 void dropLoot(GameState& state, Console& console, NounId creature)
 {
     for (NounId item = FIRST_ITEM; item <= LAST_ITEM; ++item) {
-        if (state.locationOf(item) != LOC_CARRIED_BY_BASE + creature) continue;
+        if (state.locationOf(item) != carriedBy(creature)) continue;
         printNaming(console, "You found {} on it!", nounWord(item));
         state.setLocation(item, state.currentRoom);
     }

@@ -130,6 +130,10 @@ inline constexpr Location LOC_SLAIN = 998;
 inline constexpr Location LOC_CARRIED_BY_BASE = 1000;
 inline constexpr Location LOC_DELIVERED = -5;
 
+// The Location of a noun that a creature holds until he is slain, and the creature holding it.
+inline constexpr Location carriedBy(NounId creature) { return LOC_CARRIED_BY_BASE + creature; }
+inline constexpr NounId carrierOf(Location where) { return where - LOC_CARRIED_BY_BASE; }
+
 inline constexpr bool isRoom(int value) { return value >= 1 && value <= ROOM_COUNT; }
 inline constexpr bool isNoun(int value) { return value >= 1 && value <= NOUN_COUNT; }
 inline constexpr bool isItem(NounId noun) { return noun >= FIRST_ITEM && noun <= LAST_ITEM; }
@@ -163,7 +167,7 @@ inline constexpr bool isLocationCode(int value)
         case LOC_DELIVERED:
             return true;
         default:
-            return isCreature(value - LOC_CARRIED_BY_BASE);
+            return isCreature(carrierOf(value));
     }
 }
 

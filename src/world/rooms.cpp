@@ -19,7 +19,7 @@ constexpr std::array<RoomInfo, ROOM_COUNT + 1> ROOMS{{
     }},
     {UPSTAIRS_HALLWAY, "Upstairs Hallway", {.east = GUEST_ROOM, .down = TAVERN}, {
         "A narrow hallway runs beneath the eaves, lit by a single guttering candle.",
-        "The door of a small room stands ajar to the east, and the stairs lead down",
+        "The door of a guest room stands ajar to the east, and the stairs lead down",
         "to the noise and warmth of the tavern.",
     }},
     {VILLAGE_SHOP, "In the Village Shop", {.west = VILLAGE_FOUNTAIN}, {
@@ -30,7 +30,7 @@ constexpr std::array<RoomInfo, ROOM_COUNT + 1> ROOMS{{
     {GUEST_ROOM, "Inside a Small Room", {.west = UPSTAIRS_HALLWAY}, {
         "This small room holds little more than a narrow bed and an old sea chest",
         "scarred with knife marks. Dust dances in the light of a tiny window, and",
-        "the only door leads west into the hallway.",
+        "the door leads west, back into the hallway.",
     }},
     {VILLAGE_FOUNTAIN, "By a large Fountain", {.north = TAVERN, .south = VILLAGE_ENTRANCE, .east = VILLAGE_SHOP, .west = CHURCH}, {
         "You stand in the village square beside a large stone fountain, its basin",
@@ -46,7 +46,7 @@ constexpr std::array<RoomInfo, ROOM_COUNT + 1> ROOMS{{
     {CHURCH_GARDEN, "Within the Church Gargen", {.south = CHURCH, .west = TOOLSHED}, {
         "Neat beds of herbs and roses grow within the low walls of the church",
         "garden, and bees drone among the blossoms. The church lies to the south,",
-        "and a small toolshed leans against the wall to the west.",
+        "and a weathered toolshed leans against the wall to the west.",
     }},
     {TOOLSHED, "Inside a Small Toolshed", {.east = CHURCH_GARDEN}, {
         "Rakes, hoes and a rusted scythe hang from pegs in this cramped toolshed,",
@@ -69,8 +69,8 @@ constexpr std::array<RoomInfo, ROOM_COUNT + 1> ROOMS{{
     }},
     {INTERSECTION, "At an Intersection", {.north = PATH, .south = BRIDGE_START, .east = DARK_FOREST_ROOTS, .west = BURNT_SAPLING}, {
         "Four ways meet here at a milestone scorched black along one side. North",
-        "the path returns to the village and west lies the burnt forest, but south",
-        "to the bridge and east into a dark forest the shadows are thick as pitch.",
+        "the path returns to the village and west lies the burnt forest, but the",
+        "roads south to the bridge and east into a dark forest vanish in shadow.",
     }},
     {MEADOW, "In a Large Meadow", {.east = MEADOW_KNOLL, .west = PATH}, {
         "Wildflowers and tall grass sway in the breeze across this large meadow,",
@@ -79,11 +79,11 @@ constexpr std::array<RoomInfo, ROOM_COUNT + 1> ROOMS{{
     }},
     {MEADOW_KNOLL, "In a Large Meadow", {.north = POND, .west = MEADOW}, {
         "The meadow rises here into a gentle knoll crowned by a gray standing",
-        "stone, and butterflies flit among the clover. To the north lies a small",
+        "stone, and butterflies flit among the clover. To the north lies a reedy",
         "pond, and the meadow stretches back to the west.",
     }},
     {POND, "At a Small Pond", {.south = MEADOW_KNOLL}, {
-        "Reeds and cattails ring a small pond whose still water is brown and",
+        "Reeds and cattails ring a shallow pond whose still water is brown and",
         "scummed with slime; it does not look healthy. Frogs plop out of sight as",
         "you approach. The meadow lies back to the south.",
     }},
@@ -123,17 +123,17 @@ constexpr std::array<RoomInfo, ROOM_COUNT + 1> ROOMS{{
         "rotten; you would want a rope to climb it. The forest lies to the south.",
     }},
     {TREETOP_PLATFORM, "High atop the forest", {.east = TREETOP_HUT, .down = REDWOOD_LADDER}, {
-        "You cling to a wide platform of planks built high atop the forest, where",
-        "the wind sways the branches and the ground is lost far below. A swaying",
-        "walkway of lashed boards leads east to a small hut among the branches, and",
-        "the ladder leads down to the forest floor.",
+        "You stand on a platform of rough planks built high atop the forest, one",
+        "hand on the great trunk, while the wind rocks the boughs and the ground is",
+        "lost far below. A walkway of lashed boards sways east to a hut among the",
+        "branches, and the ladder leads down to the forest floor.",
     }},
     {TREETOP_HUT, "Small Hut", {.west = TREETOP_PLATFORM}, {
         "This small hut of woven branches is built snugly around the trunk of the",
-        "great tree. Gnawed bones and scraps of fur litter the floor, and the",
-        "stench of something unwashed hangs in the air. Strange trinkets dangle",
-        "from the rafters, clinking softly in the wind. A doorway west leads back",
-        "out onto the platform.",
+        "great tree. Matted furs and the leavings of old meals litter the floor,",
+        "and the stench of something unwashed hangs in the air. Strange trinkets",
+        "dangle from the rafters, clinking softly in the wind. A doorway west",
+        "leads back out onto the platform.",
     }},
     {REDWOOD_HOLLOW, "Redwood Forest", {.south = REDWOOD_FALLEN_TRUNK, .west = REDWOOD_ROCK_WALL}, {
         "A hollow in the base of an ancient redwood is wide enough for a man to",
@@ -149,8 +149,8 @@ constexpr std::array<RoomInfo, ROOM_COUNT + 1> ROOMS{{
     // The burnt forest.
     {BURNT_RAVINE, "In a Burnt Forest", {.south = BURNT_CAMP}, {
         "The burnt forest ends here at the lip of a steep ravine choked with",
-        "charred deadfall. Nothing grows, and not even a bird calls. The only way",
-        "back is to the south.",
+        "charred deadfall. Nothing grows, and not even a bird calls. There is no",
+        "going on; you must turn back to the south.",
     }},
     {BURNT_ARROW_TRUNK, "In a Burnt Forest", {.south = BURNT_WEEPING_TREES, .east = BURNT_CAMP}, {
         "A fallen trunk, burnt hollow, lies across the ashes, and someone has",
@@ -199,14 +199,14 @@ constexpr std::array<RoomInfo, ROOM_COUNT + 1> ROOMS{{
     }},
     {TOADSTOOL_RING, "Dark Forest", {.south = OLD_GROWTH, .east = RIVER_NARROWS, .west = GALLOWS_TREE}, {
         "Toadstools the size of shields grow in a ring beneath the dark trees, and",
-        "you hear running water close at hand to the east. Paths lead south into",
+        "running water sounds close at hand. Paths lead east toward it, south into",
         "deeper shadow and west past the gallows tree.",
     }},
     {RIVER_NARROWS, "In the River", {.north = RIVER_BEND, .east = LARGE_CAVE, .west = TOADSTOOL_RING}, {
         "The river runs black and swift between steep banks here, and the cold",
-        "numbs your legs as you wade. Bones lie wedged among the rocks. To the east",
-        "the bank climbs to the dark mouth of a cave, to the west lies the forest,",
-        "and the river itself winds away north.",
+        "numbs your legs as you wade. Drowned branches lie wedged among the rocks.",
+        "To the east the bank climbs to the dark mouth of a cave, to the west lies",
+        "the forest, and the river itself winds away north.",
     }},
     {LARGE_CAVE, "Large Cave", {.north = CAVE_TUNNEL, .west = RIVER_NARROWS}, {
         "You stand in a vast cave whose roof is lost in darkness. The floor is",
@@ -226,14 +226,14 @@ constexpr std::array<RoomInfo, ROOM_COUNT + 1> ROOMS{{
         "The passage runs east and west.",
     }},
     {TUNNEL_CHAMBER, "In a Twisty Tunnel", {.north = TUNNEL_CROSSING, .east = ROCKFALL_DEAD_END, .west = NARROW_TUNNEL}, {
-        "Three passages meet in a low chamber strewn with gnawed bones. Tunnels",
-        "lead north, east and west into the dark.",
+        "Three tunnels meet in a low chamber whose walls are scored by great claws.",
+        "A chill breath sighs out of each passage: north, east and west.",
     }},
     {ROCKFALL_DEAD_END, "At a Dead End", {.west = TUNNEL_CHAMBER}, {
-        "The tunnel ends in a wall of fallen rock; the only way is back west.",
+        "A fall of rock has choked the tunnel here; you can but go back west.",
     }},
     {BLACK_WATER_DEAD_END, "At a Dead End", {.east = TUNNEL_CROSSING}, {
-        "Still black water fills the end of this passage. The only way is east.",
+        "Still black water fills the end of this passage, barring all but the way east.",
     }},
     {TUNNEL_CROSSING, "In a Twisty Tunnel", {.north = WEBBED_TUNNEL, .south = TUNNEL_CHAMBER, .east = CARVED_TUNNEL, .west = BLACK_WATER_DEAD_END}, {
         "The tunnel opens into a crooked crossing where four passages meet. The",
@@ -243,7 +243,7 @@ constexpr std::array<RoomInfo, ROOM_COUNT + 1> ROOMS{{
     }},
     {CARVED_TUNNEL, "In a Twisty Tunnel", {.east = SMALL_KEEP, .west = TUNNEL_CROSSING}, {
         "The walls here are carved with crude faces whose empty eyes seem to follow",
-        "you, and old bones are heaped against the rock. To the east the tunnel",
+        "you, and the soot of old torches streaks the rock. To the east the tunnel",
         "widens toward a doorway of dressed stone; it also runs back west.",
     }},
     {SMALL_KEEP, "Small Keep", {.west = CARVED_TUNNEL}, {
@@ -254,15 +254,15 @@ constexpr std::array<RoomInfo, ROOM_COUNT + 1> ROOMS{{
     }},
     {WEBBED_TUNNEL, "In a Twisty Tunnel", {.south = TUNNEL_CROSSING, .east = WARNING_DEAD_END}, {
         "Thick gray webs hang like curtains across this twisting tunnel, and the",
-        "dry husks of small creatures dangle in them. The strands tear and cling as",
-        "you pass. The tunnel bends east toward a dead end, and to the south it",
+        "dry husks of moths and beetles dangle in them. The strands tear and cling",
+        "as you pass. The tunnel bends east toward a dead end, and to the south it",
         "leads back to the crossing of four passages.",
     }},
     {WARNING_DEAD_END, "At a Dead End", {.west = WEBBED_TUNNEL}, {
-        "The tunnel ends in a small round chamber where the air is stale, as if no",
-        "one has breathed it in a hundred years. Someone has painted a warning on",
-        "the wall in faded red letters: TURN BACK. Beneath it lies a heap of old",
-        "bones, picked clean. The only way out is back west.",
+        "The tunnel ends in a cramped round chamber where the air is stale, as if",
+        "no one has breathed it in a hundred years. Someone has painted a warning",
+        "on the wall in faded red letters: TURN BACK. Beneath it lies a heap of old",
+        "bones, picked clean. There is nothing for it but to go back west.",
     }},
 
     // The bridge over the chasm, and the dark forest south of the river.
@@ -280,11 +280,11 @@ constexpr std::array<RoomInfo, ROOM_COUNT + 1> ROOMS{{
         "The dark forest is at its oldest here. Moss hangs in long gray beards from",
         "branches so old that five men could not circle their trunks with their",
         "arms, and an owl hoots somewhere overhead. Paths lead north, south and",
-        "west, and to the east a gap between two great roots opens into a small",
+        "west, and to the east a gap between two great roots opens into a low",
         "alcove hidden in the earth.",
     }},
     {ROOT_ALCOVE, "Small Alcove", {.west = OLD_GROWTH}, {
-        "You crouch in a small alcove hollowed out beneath the roots of a great",
+        "You crouch in a snug alcove hollowed out beneath the roots of a great",
         "tree. The earthen walls are dry, and a bed of old leaves tells you that",
         "someone has sheltered here before. A small sword is carved into one of",
         "the roots. The way out lies west.",
@@ -312,13 +312,13 @@ constexpr std::array<RoomInfo, ROOM_COUNT + 1> ROOMS{{
         "north into the deep woods, or east toward brighter forest.",
     }},
     {BIRCH_GROVE, "Light Forest", {.south = GORGE_EDGE, .east = STRAWBERRY_STREAM, .west = DARK_FOREST_END}, {
-        "Slender birches with silver bark grow here, and the sunlight falls warm",
-        "through their leaves. After the dark woods to the west the air smells",
-        "sweet. Paths wander south and east.",
+        "Slender birches with silver bark gleam pale in the light of your lantern,",
+        "and the air smells sweet. A path leads west, back into the dark woods,",
+        "and others wander south and east among the trees.",
     }},
     {STRAWBERRY_STREAM, "Light Forest", {.south = MUSHROOM_RING, .east = COTTAGE_PATH, .west = BIRCH_GROVE}, {
         "A clear stream chatters over pebbles through this light forest, and",
-        "small fish dart in its shallows. Wild strawberries grow along its banks.",
+        "minnows dart in its shallows. Wild strawberries grow along its banks.",
         "Stepping stones lead south across the stream, and paths run east and",
         "west beside it.",
     }},
@@ -340,14 +340,14 @@ constexpr std::array<RoomInfo, ROOM_COUNT + 1> ROOMS{{
         "and the main room of the cottage lies to the west.",
     }},
     {COTTAGE_HALL_END, "Hallway", {.north = COTTAGE_BEDROOM, .east = COTTAGE_STOREROOM, .west = COTTAGE_HALLWAY}, {
-        "The hallway ends here at a pair of doors, with a small painting of a",
-        "white castle by the sea hung between them. Doors open north and east,",
-        "and the hallway runs back west.",
+        "The hallway ends here at a pair of doors, with a painting of a white",
+        "castle by the sea hung between them. Doors open north and east, and the",
+        "hallway runs back west.",
     }},
     {COTTAGE_STOREROOM, "Small Room", {.west = COTTAGE_HALL_END}, {
         "This small room serves as a storeroom, crowded with crates, sacks and the",
         "odds and ends of long journeys. A window looks out over the light forest.",
-        "The only door leads west into the hallway.",
+        "Its door opens west onto the hallway.",
     }},
 
     // Mordimar's Shadow Castle.
@@ -360,21 +360,21 @@ constexpr std::array<RoomInfo, ROOM_COUNT + 1> ROOMS{{
     }},
     {GOBLIN_BRIDGE, "On the Bridge", {.north = BRIDGE_MIDDLE, .south = CASTLE_GATE}, {
         "The bridge ends here before a black castle on the far side of the chasm.",
-        "A goblin keeps this end of the bridge and demands money of all who cross,",
-        "and he does not take kindly to a refusal. To the south looms the castle",
-        "gate; the bridge leads back north.",
+        "Someone has scratched a warning deep into the last stone of the parapet:",
+        "'The goblin who keeps this span demands money of all who cross.' To the",
+        "south looms the castle gate, and the bridge leads back north.",
     }},
     {GORGE_EDGE, "Light Forest", {.north = BIRCH_GROVE}, {
         "The light forest ends at the edge of a deep gorge, and far below you can",
         "hear a river roaring. On the far side a black castle glowers at you.",
         "Wildflowers bloom right to the very brink, nodding in the wind that rises",
-        "from the depths. The only way back is to the north.",
+        "from the depths. The forest path leads back to the north.",
     }},
     {MUSHROOM_RING, "Light Forest", {.north = STRAWBERRY_STREAM, .east = HOBBIT_DOOR}, {
-        "Red-capped mushrooms grow in a perfect ring in this sunny glade, and the",
-        "air hums with bees. Now and then you could swear you hear tiny voices",
-        "singing, far away. The stepping stones of the stream lie to the north,",
-        "and a path leads east between flowering bushes.",
+        "Red-capped mushrooms grow in a perfect ring in this hushed glade, and",
+        "they shine like lacquer in your lantern's glow. Now and then you could",
+        "swear you hear tiny voices singing, far away. The stepping stones of the",
+        "stream lie to the north, and a path leads east between flowering bushes.",
     }},
     {HOBBIT_DOOR, "Light Forest", {.south = MISTY_PATH, .east = FERN_CORNER, .west = MUSHROOM_RING}, {
         "A round green door is set into a grassy hillside here, with a brass knob",
@@ -432,22 +432,22 @@ constexpr std::array<RoomInfo, ROOM_COUNT + 1> ROOMS{{
         "The berry bushes grow taller here, forming a maze of narrow green lanes.",
         "A little wooden cart with wheels no bigger than coins stands abandoned in",
         "one of them, still loaded with berries. On a post someone has painted a",
-        "small sign: NO BIG FOLK PAST THIS POINT. Bees drift lazily from blossom",
-        "to blossom, and the sun is warm on your back. The lanes lead east and",
-        "west through the patch.",
+        "sign in careful letters: NO BIG FOLK PAST THIS POINT. Crickets chirp",
+        "among the leaves, and your lantern throws long shadows along the lanes,",
+        "which lead east and west through the patch.",
     }},
     {BERRY_WELL, "Smurf Berry Patch", {.north = MISTY_PATH, .west = BERRY_MAZE}, {
         "At the edge of the berry patch a tiny well stands beneath a little roof",
         "of bark, with a thimble hung on a thread for its bucket. Berry juice has",
-        "stained the stones around it a bright blue, and small blue handprints",
-        "cover its rim. The water smells faintly of mint. A small path leads",
-        "north into a shimmer of blue mist, and row upon row of berry bushes",
-        "spreads away to the west.",
+        "stained the stones around it a bright blue, and blue handprints no bigger",
+        "than buttons cover its rim. The water smells faintly of mint. A small",
+        "path leads north into a shimmer of blue mist, and row upon row of berry",
+        "bushes spreads away to the west.",
     }},
     {PAPAS_HOUSE, "Papa Smurf", {.north = JOKEYS_HOUSE, .south = STRANGE_NEW_WORLD, .east = HANDYS_HOUSE}, {
         "This is the largest of the mushroom houses, its cap painted bright red",
         "with white spots. Inside, shelves of jars and vials in every color line",
-        "the walls, and a small cauldron bubbles over the fire, smelling of herbs",
+        "the walls, and a squat cauldron bubbles over the fire, smelling of herbs",
         "and honey. A tiny desk holds a scroll of recipes and a pair of spectacles;",
         "this is plainly the home of the village elder, who is never far from his",
         "potions. Doors lead north and east to the neighboring houses, and a path",

@@ -18,7 +18,7 @@ using testing::Lines;
 using testing::Placements;
 
 struct Setup {
-    Placements placements;
+    Placements placements{};
     float carriedCount = 3;
 };
 
@@ -66,8 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NotInTheWorld", {{{BEAKER, LOC_NOWHERE}}}, "get beaker", BEYOND},
         RefusalCase{"Wielded", {{{DAGGER, LOC_WIELDED}}}, "get dagger", BEYOND},
         RefusalCase{"Worn", {{{HELMET, LOC_WORN}}}, "get helmet", BEYOND},
-        RefusalCase{"TooMuchAlready", {{}, 9}, "get food", "You are carrying too much already!"},
-        RefusalCase{"TooMuchComesBeforeTheCat", {{{BEAKER, LOC_CARRIED}, {AZRAEL, START_ROOM}}, 9},
+        RefusalCase{"TooMuchAlready", {.carriedCount = 9}, "get food",
+                    "You are carrying too much already!"},
+        RefusalCase{"TooMuchComesBeforeTheCat",
+                    {.placements = {{BEAKER, LOC_CARRIED}, {AZRAEL, START_ROOM}},
+                     .carriedCount = 9},
                     "get beaker", "You are carrying too much already!"}),
     [](const auto& test) { return std::string(test.param.name); });
 

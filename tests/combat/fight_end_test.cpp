@@ -64,7 +64,7 @@ TEST(LootTest, OnlyTheSlainCreaturesThingsFall)
         expected.push_back("You gained 0 gold pieces and " + std::to_string(row.creature) +
                            " hit points.");
         EXPECT_EQ(lastLines(rig.transcript, expected.size()), expected) << nounWord(row.creature);
-        EXPECT_EQ(rig.state.locationOf(HELMET), LOC_CARRIED_BY_BASE + GOBLIN);
+        EXPECT_EQ(rig.state.locationOf(HELMET), carriedBy(GOBLIN));
     }
 }
 

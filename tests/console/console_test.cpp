@@ -1,8 +1,7 @@
 // The console on the fake host: line input, keys, pauses, rolls and the fatal report.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstring>
+#include <algorithm>
 
 #include "console/console.hpp"
 #include "support/fake_host.hpp"
@@ -231,16 +230,6 @@ TEST_F(ConsoleTest, ColourOutOfRangeIsAFatalError)
     EXPECT_THROW(console.setColors(0, 8), FatalError);
 }
 
-// The roll the console makes at a given tick, computed the long way round.
-int expectedRoll(double tick, int span)
-{
-    const float seconds = static_cast<float>(std::floor(tick) / TICKS_PER_SECOND);
-    std::uint32_t state = 0;
-    std::memcpy(&state, &seconds, sizeof state);
-    state = state * 134775813u + 1u;
-    return static_cast<int>(std::floor(span * (static_cast<double>(state / 2) / 2147483648.0)));
-}
-
 TEST_F(ConsoleTest, RollAtMidnightIsZero)
 {
     host.setNow(0.5);
@@ -248,14 +237,32 @@ TEST_F(ConsoleTest, RollAtMidnightIsZero)
     EXPECT_EQ(console.rollRandom(35), 0);
 }
 
+// Worked out by hand from the rule: the seconds as a float, its bits times
+// 134775813 plus 1, half of that over 2^31.
+struct RollCase {
+    double tick;
+    int of150;
+    int of35;
+};
+
 TEST_F(ConsoleTest, RollsInOneTickShareTheirFraction)
 {
-    for (double tick : {1.0, 12345.0, 99999.7, 1573039.0}) {
-        host.setNow(tick);
-        const int big = console.rollRandom(150);
-        const int small = console.rollRandom(35);
-        EXPECT_EQ(big, expectedRoll(tick, 150));
-        EXPECT_EQ(small, expectedRoll(tick, 35));
+    // clang-format off
+    const RollCase table[] = {
+        {0.0,       0,   0},   // midnight: the bits are 0, the state 1, r = 0
+        {1.0,       65,  15},  // r = .4375319
+        {12345.0,   19,  4},   // r = .1285738
+        {99999.7,   96,  22},  // r = .6427693, read at tick 99999
+        {167407.0,  149, 34},  // r = .9999992, the highest of the day
+        {612285.0,  75,  17},  // r = .5000009
+        {860001.0,  74,  17},  // r = .49999999, the highest below one half
+        {1573039.0, 28,  6},   // r = .1916525, the last tick of the day
+    };
+    // clang-format on
+    for (const RollCase& row : table) {
+        host.setNow(row.tick);
+        EXPECT_EQ(console.rollRandom(150), row.of150) << "at tick " << row.tick;
+        EXPECT_EQ(console.rollRandom(35), row.of35) << "at tick " << row.tick;
     }
 }
 

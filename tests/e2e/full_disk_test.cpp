@@ -1,9 +1,5 @@
 // The real binary saving onto a full disk: the old save stays whole and the game goes on.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -12,6 +8,7 @@
 #include <sstream>
 
 #include "child_process.hpp"
+#include "support/small_disk.hpp"
 
 namespace vellumore::e2e {
 
@@ -25,53 +22,34 @@ std::string readFile(const std::string& path)
     return bytes.str();
 }
 
-// A 64 KiB tmpfs in a fresh directory, unmounted again afterwards.
+// A small disk in a fresh directory, unmounted again afterwards.
 class FullDisk : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        disk_ = dir_.path() + "/disk";
-        ASSERT_EQ(::mkdir(disk_.c_str(), 0755), 0);
-        if (::mount("tmpfs", disk_.c_str(), "tmpfs", 0, "size=64k") != 0)
-            GTEST_SKIP() << "cannot mount a small disk here: " << std::strerror(errno);
-        mounted_ = true;
-    }
-    void TearDown() override
-    {
-        if (mounted_) ::umount2(disk_.c_str(), MNT_DETACH);
-    }
-
-    // Writes a file until the disk refuses another byte.
-    void fillUp() const
-    {
-        const int fd = ::open((disk_ + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(fd, 0);
-        const std::string block(512, 'x');
-        while (::write(fd, block.data(), block.size()) > 0) {
-        }
-        ::close(fd);
+        if (!disk_.mounted()) GTEST_SKIP() << "cannot mount a small disk here: " << disk_.why();
     }
 
     TempDir dir_;
-    std::string disk_;
-    bool mounted_ = false;
+    vellumore::testing::SmallDisk disk_{dir_.path() + "/disk"};
 };
 
 TEST_F(FullDisk, ASaveLeavesTheOldFileWholeAndTheGameGoesOn)
 {
+    const std::string disk = disk_.path().string();
     // A game saved in room 5 lies on the disk before it fills up.
     {
-        ChildProcess game({VELLUMORE_BINARY}, disk_);
+        ChildProcess game({VELLUMORE_BINARY}, disk);
         game.write(" ns\nsave\n");
         game.closeInput();
         game.readToEnd();
         ASSERT_EQ(game.wait(), 0) << game.output();
     }
-    const std::string before = readFile(disk_ + "/game.sav");
+    const std::string before = readFile(disk + "/game.sav");
     ASSERT_FALSE(before.empty());
-    fillUp();
+    ASSERT_NO_FATAL_FAILURE(vellumore::testing::fillUp(disk + "/filler"));
 
-    ChildProcess game({VELLUMORE_BINARY}, disk_);
+    ChildProcess game({VELLUMORE_BINARY}, disk);
     game.write(" ns\ne\nsave\nlook\n");
     game.closeInput();
     game.readToEnd();
@@ -80,7 +58,7 @@ TEST_F(FullDisk, ASaveLeavesTheOldFileWholeAndTheGameGoesOn)
     const auto saving = output.find(">save\nSaving...\nError 61 at pgm-ctr:");
     ASSERT_NE(saving, std::string::npos) << output;
     EXPECT_NE(output.find(">look\nIn the Village Shop", saving), std::string::npos) << output;
-    EXPECT_EQ(readFile(disk_ + "/game.sav"), before) << "the old save is whole";
+    EXPECT_EQ(readFile(disk + "/game.sav"), before) << "the old save is whole";
 }
 
 // The shell's file-size limit at 0: the write is refused as by a full disk, not with a signal

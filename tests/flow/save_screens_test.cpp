@@ -100,9 +100,10 @@ TEST_F(SavedGameTest, EveryFieldComesBackAndNothingElseIsTouched)
     h.state.lanternLit = 1;
     h.state.wieldedNoun = BROADSWORD;
     h.state.combatWeapon = NO_WEAPON;
-    const Location codes[] = {
-        LOC_CARRIED,     LOC_SHOP,  LOC_NOWHERE, LOC_WIELDED, LOC_WORN, LOC_IN_KNAPSACK,
-        LOC_IN_BACKPACK, LOC_SLAIN, 1038,        1056,        RIVER_FORD, GARGAMELS_CASTLE};
+    const Location codes[] = {LOC_CARRIED,       LOC_SHOP,   LOC_NOWHERE,
+                              LOC_WIELDED,       LOC_WORN,   LOC_IN_KNAPSACK,
+                              LOC_IN_BACKPACK,   LOC_SLAIN,  carriedBy(GOBLIN),
+                              carriedBy(AZRAEL), RIVER_FORD, GARGAMELS_CASTLE};
     for (NounId noun = FIRST_ITEM; noun <= NOUN_COUNT; ++noun)
         h.state.setLocation(noun, codes[static_cast<std::size_t>(noun) % std::size(codes)]);
     h.state.setLocation(AZRAEL, LOC_DELIVERED);

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "combat/combat.hpp"
-#include "flow/program.hpp"
 
 namespace vellumore::testing {
 
@@ -61,8 +60,6 @@ double PauseNotingHost::ticksForRoll()
     return FakeHost::ticksForRoll();
 }
 
-FightRig::FightRig() { startNewGame(state, console); }
-
 void FightRig::plan(int creatureHp, std::initializer_list<ExchangeRolls> exchanges)
 {
     planFight(host, creatureHp, exchanges);
@@ -72,7 +69,7 @@ void FightRig::plan(int creatureHp, std::initializer_list<ExchangeRolls> exchang
 TurnOutcome FightRig::kill(NounId creature)
 {
     const std::size_t from = begin();
-    const TurnOutcome outcome = doKill(state, console, creature);
+    outcome = doKill(state, console, creature);
     finish(from);
     return outcome;
 }
@@ -86,27 +83,27 @@ TurnOutcome FightRig::enter(std::string_view line)
 TurnOutcome FightRig::playTurn()
 {
     const std::size_t from = begin();
-    const TurnOutcome outcome = vellumore::playTurn(state, console);
+    GameHarness::playTurn();
     finish(from);
     return outcome;
 }
 
 std::size_t FightRig::begin()
 {
-    host.pauses.clear();
-    host.rollsDrawn = 0;
-    return console.screen().log().endIndex() - 1;
+    pauseHost.pauses.clear();
+    pauseHost.rollsDrawn = 0;
+    return mark();
 }
 
 // The transcript with the pauses set in, and the rolls checked against the plan.
 void FightRig::finish(std::size_t from)
 {
     if (plannedRolls_ > 0) {
-        EXPECT_EQ(host.rollsDrawn, plannedRolls_) << "rolls drawn as planned";
+        EXPECT_EQ(pauseHost.rollsDrawn, plannedRolls_) << "rolls drawn as planned";
     }
     plannedRolls_ = 0;
-    transcript = logLines(console, from);
-    for (auto pause = host.pauses.rbegin(); pause != host.pauses.rend(); ++pause) {
+    transcript = linesSince(from);
+    for (auto pause = pauseHost.pauses.rbegin(); pause != pauseHost.pauses.rend(); ++pause) {
         const auto at = std::min(pause->beforeLine - from, transcript.size());
         transcript.insert(transcript.begin() + static_cast<long>(at),
                           "(pause " + std::to_string(pause->seconds) + ")");

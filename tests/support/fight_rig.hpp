@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console.hpp"
 #include "support/game_harness.hpp"
 #include "support/rolls.hpp"
 #include "world/game_state.hpp"
@@ -41,9 +40,14 @@ private:
     const Screen* screen_ = nullptr;
 };
 
-class FightRig {
+// The pause-noting host, made before the harness that plays on it.
+struct PauseNotingHostHolder {
+    PauseNotingHost pauseHost;
+};
+
+class FightRig : private PauseNotingHostHolder, public GameHarness {
 public:
-    FightRig();  // a new game, as a start makes it
+    FightRig() : GameHarness(pauseHost) {}  // a new game, as a start makes it
 
     // Plans the rolls of the next fight (see planFight); the fight must then draw exactly
     // these, neither fewer nor more.
@@ -57,10 +61,6 @@ public:
     TurnOutcome playTurn();
     // What the last kill or enter printed, with "(pause N)" where the game paused N seconds.
     Lines transcript;
-
-    PauseNotingHost host;
-    Console console{host};
-    GameState state;
 
 private:
     std::size_t begin();

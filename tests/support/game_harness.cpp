@@ -17,7 +17,12 @@ Lines logLines(const Console& console, std::size_t from)
     return lines;
 }
 
-GameHarness::GameHarness() { startNewGame(state, console); }
+GameHarness::GameHarness() : ownHost_(std::in_place), host(*ownHost_)
+{
+    startNewGame(state, console);
+}
+
+GameHarness::GameHarness(FakeHost& theirHost) : host(theirHost) { startNewGame(state, console); }
 
 Lines GameHarness::enter(std::string_view line)
 {

@@ -1,6 +1,7 @@
 // A game on the fake host: set up a state, type a line, read the lines the turn printed.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,8 @@ Lines logLines(const Console& console, std::size_t from);
 class GameHarness {
 public:
     GameHarness();  // a new game as a start makes it, without the title and the question
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
 
     // Types the line and plays one pass of the turn loop; returns what the pass printed
     // after the echoed input line.
@@ -30,7 +33,16 @@ public:
     std::size_t mark() const { return console.screen().log().endIndex() - 1; }
     Lines linesSince(std::size_t from) const { return logLines(console, from); }
 
-    FakeHost host;
+protected:
+    // The same game on a host that a harness built on this one brings along; the host must
+    // outlive the harness.
+    explicit GameHarness(FakeHost& theirHost);
+
+private:
+    std::optional<FakeHost> ownHost_;  // declared first: the console is built on it
+
+public:
+    FakeHost& host;
     Console console{host};
     GameState state;
     TurnOutcome outcome = TurnOutcome::END_TURN;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "support/game_harness.hpp"
+#include "support/unchanged.hpp"
 
 namespace vellumore::testing {
 
@@ -23,27 +24,13 @@ inline std::string turnCaseName(const ::testing::TestParamInfo<TurnCase>& info)
     return std::string(info.param.name);
 }
 
-// Every field a command may change is as it was; thirst aside, since every pass raises it.
-inline void expectSameGame(const GameState& before, const GameState& after)
-{
-    EXPECT_EQ(after.gold, before.gold);
-    EXPECT_EQ(after.carriedCount, before.carriedCount);
-    EXPECT_EQ(after.hitPoints, before.hitPoints);
-    EXPECT_EQ(after.currentRoom, before.currentRoom);
-    EXPECT_EQ(after.armourValue, before.armourValue);
-    EXPECT_EQ(after.lanternLit, before.lanternLit);
-    EXPECT_EQ(after.wieldedNoun, before.wieldedNoun);
-    EXPECT_EQ(after.combatWeapon, before.combatWeapon);
-    EXPECT_EQ(after.nounLocation, before.nounLocation);
-}
-
 // A refusal prints its one line and changes nothing.
 inline void expectRefusal(GameHarness& h, const TurnCase& row)
 {
     row.setup(h.state);
     const GameState before = h.state;
     EXPECT_EQ(h.enter(row.line), row.expected);
-    expectSameGame(before, h.state);
+    EXPECT_TRUE(sameGame(before, h.state));
 }
 
 }  // namespace vellumore::testing

@@ -1,15 +1,11 @@
 // A save on a real disk that is full: a small tmpfs with an old save on it, filled to the brim.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 #include "support/game_harness.hpp"
 #include "support/scratch_directory.hpp"
+#include "support/small_disk.hpp"
 #include "world/save_record.hpp"
 #include "world/save_file.hpp"
 
@@ -20,58 +16,18 @@ using testing::fileBytes;
 using testing::GameHarness;
 using testing::Lines;
 
-// A 64 KiB tmpfs mounted in the scratch directory and made the working directory.
-class SmallDisk {
-public:
-    SmallDisk()
-    {
-        std::filesystem::create_directory("disk");
-        mounted_ = ::mount("tmpfs", "disk", "tmpfs", 0, "size=64k") == 0;
-        if (!mounted_) why_ = std::strerror(errno);
-        if (mounted_) std::filesystem::current_path("disk");
-    }
-    ~SmallDisk()
-    {
-        if (!mounted_) return;
-        std::error_code ignored;
-        std::filesystem::current_path("..", ignored);
-        ::umount2("disk", MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    bool mounted() const { return mounted_; }
-    const std::string& why() const { return why_; }
-
-private:
-    bool mounted_ = false;
-    std::string why_;
-};
-
-// Writes a file until the disk refuses another byte.
-void fillUp(const char* name)
-{
-    const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0);
-    const std::string block(4096, 'x');
-    while (::write(fd, block.data(), block.size()) > 0) {
-    }
-    const int err = errno;
-    ::close(fd);
-    ASSERT_EQ(err, ENOSPC);
-}
-
 TEST(FullDiskTest, TheOldSaveStaysWholeAndTheGameGoesOn)
 {
     testing::ScratchDirectory scratch;
-    SmallDisk disk;
+    testing::SmallDisk disk("disk");
     if (!disk.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.why();
+    std::filesystem::current_path(disk.path());
 
     GameHarness h;
     h.state.gold = 4321;
     ASSERT_EQ(h.enter("save"), (Lines{"Saving...Done."}));
     const std::string oldSave = fileBytes(SAVE_FILE_NAME);
-    fillUp("filler");
+    ASSERT_NO_FATAL_FAILURE(testing::fillUp("filler"));
 
     h.state.gold = 1;
     const Lines lines = h.enter("save");

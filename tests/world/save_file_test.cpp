@@ -141,7 +141,7 @@ struct stat statusOf(const char* path)
 TEST_F(SaveFileTest, ThePlayersFileKeepsItsMode)
 {
     ::umask(022);
-    for (mode_t mode : {0600, 0640, 0664}) {
+    for (mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0664}}) {
         writeFileBytes("game.sav", "old");
         ASSERT_EQ(::chmod("game.sav", mode), 0);
         ASSERT_TRUE(save("new"));
@@ -186,7 +186,9 @@ TEST_P(SaveThroughLinkTest, TheLinkStaysALinkAndItsFileGetsTheSave)
     EXPECT_EQ(std::filesystem::read_symlink("game.sav"), linkedTo);
     EXPECT_EQ(fileBytes(GetParam().target), "new");
     EXPECT_EQ(fileBytes("game.sav"), "new");
-    if (GetParam().targetExisted) EXPECT_EQ(statusOf(GetParam().target).st_mode & 0777, 0600u);
+    if (GetParam().targetExisted) {
+        EXPECT_EQ(statusOf(GetParam().target).st_mode & 0777, 0600u);
+    }
     for (const char* folder : {".", "saves"})
         for (const std::string& name : testing::directoryNames(folder))
             EXPECT_EQ(name.find(".new-"), std::string::npos) << name << " was left beside";
