@@ -89,6 +89,7 @@ KeysOneAtATime::KeysOneAtATime(int terminalFd) : fd_(terminalFd)
     if (tcsetattr(fd_, TCSANOW, &keys) != 0)
         throw std::runtime_error(std::string("cannot set the terminal's modes: ") +
                                  std::strerror(errno));
+    crash_.arm(fd_, {}, saved_);
 }
 
 KeysOneAtATime::~KeysOneAtATime() { tcsetattr(fd_, TCSANOW, &saved_); }

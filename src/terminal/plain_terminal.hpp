@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "console/host.hpp"
+#include "terminal/crash_signals.hpp"
 
 namespace vellumore {
 
@@ -32,6 +33,7 @@ public:
 private:
     int fd_;
     termios saved_{};
+    CrashSignals crash_;  // a crash, too, gives the terminal its modes back
 };
 
 // The key that bytes beginning with Escape stand for: an arrow, a function key and the

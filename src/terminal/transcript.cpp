@@ -11,6 +11,7 @@
 
 #include "console/screen.hpp"
 #include "pcscreen/pc_charset.hpp"
+#include "terminal/descriptors.hpp"
 #include "world/save_file.hpp"
 
 namespace vellumore {
@@ -59,14 +60,7 @@ Transcript::~Transcript()
 
 void Transcript::send(const std::string& text)
 {
-    std::size_t done = 0;
-    while (done < text.size() && !failed_) {
-        const auto written = ::write(fd_, text.data() + done, text.size() - done);
-        if (written > 0)
-            done += static_cast<std::size_t>(written);
-        else if (written < 0 && errno != EINTR)
-            failed_ = true;
-    }
+    if (!failed_ && !writeAll(fd_, text)) failed_ = true;
 }
 
 void Transcript::record(const TextLog& log)

@@ -1,5 +1,6 @@
 // The real binary with --plain in a real terminal (tmux), and the transcript of a game.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <fstream>
@@ -203,6 +204,20 @@ INSTANTIATE_TEST_SUITE_P(
                           "CtrlCDuringAPause", {"x", "n", "save", "Enter", "C-c"}, "[exit=0]"},
                       PlainWayOut{"FatalError", {"x", "y"}, "[exit=1]"}),  // no saved game
     caseName<PlainWayOut>);
+
+TEST_F(PlainInTerminal, ACrashGivesTheTerminalItsModesBack)
+{
+    startAtPrompt();
+    const pid_t pid = waitForPidFile(dir_.path() + "/game.pid");
+    ASSERT_GT(pid, 0);
+    kill(pid, SIGSEGV);
+    ASSERT_TRUE(pane_->waitForHistory("[modes:")) << pane_->everything();
+    const std::string all = pane_->everything();
+#if !defined(__SANITIZE_ADDRESS__)  // whose report is the earlier action, with its own status
+    EXPECT_NE(all.find("[exit=139]"), std::string::npos) << all;
+#endif
+    EXPECT_NE(all.find(SANE_MODES), std::string::npos) << all;
+}
 
 TEST_F(PlainInTerminal, AWrongCommandLineLeavesTheTerminalAlone)
 {

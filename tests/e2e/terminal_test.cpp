@@ -419,8 +419,12 @@ TEST_P(Crashing, DiesOfTheSignalAndGivesTheTerminalBack)
     sendSignal(gamePid(), GetParam().signal);
     ASSERT_TRUE(pane_->waitForHistory("[modes:")) << pane_->everything();
     const std::string all = pane_->everything();
+#if !defined(__SANITIZE_ADDRESS__)
+    // (Under AddressSanitizer the earlier action of some of these is its own report, and
+    // the status is the one it exits with.)
     EXPECT_NE(all.find("[exit=" + std::to_string(128 + GetParam().signal) + "]"), std::string::npos)
         << all;
+#endif
     EXPECT_NE(all.find("[modes: icanon echo ]"), std::string::npos) << all;
     EXPECT_EQ(pane_->format("#{alternate_on} #{keypad_flag} #{keypad_cursor_flag}"), "0 0 0");
 }
