@@ -300,6 +300,11 @@ INSTANTIATE_TEST_SUITE_P(Types, UnusableTerminal, ::testing::Values("no-such-ter
 // not that the terminal type is wrong.
 TEST_F(GameInTerminal, NoFreeDescriptorIsReportedAsSuch)
 {
+#ifdef VELLUMORE_SANITIZED
+    // Their runtime tests memory through a pipe of its own, and with no descriptor left it
+    // reports a fault in the game's first line.
+    GTEST_SKIP() << "the sanitizers need file descriptors of their own";
+#endif
     start("tmux-256color", 80, 25, "ulimit -n 5");
     ASSERT_TRUE(pane_->waitForHistory("[modes:")) << pane_->everything();
     const std::string all = pane_->everything();
