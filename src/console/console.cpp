@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace vellumore {
 
@@ -199,7 +200,9 @@ int Console::rollRandom(int span)
 {
     // Seeded from the clock at every roll: seconds since midnight in whole ticks, as a float.
     const float seconds = static_cast<float>(std::floor(host_.ticksForRoll()) / TICKS_PER_SECOND);
-    randomState_ = std::bit_cast<std::uint32_t>(seconds) * RANDOM_MULTIPLIER + 1u;
+    std::uint32_t bits = 0;  // TEMP: memcpy, as this libc++ has no bit_cast
+    std::memcpy(&bits, &seconds, sizeof bits);
+    randomState_ = bits * RANDOM_MULTIPLIER + 1u;
     // The fraction is taken in double precision: 31 bits, so it never rounds up to 1.
     const double r = static_cast<double>(randomState_ >> 1) / 2147483648.0;
     return static_cast<int>(std::floor(span * r));

@@ -1,6 +1,7 @@
 // The text form of the game's numbers, both ways: what the screen and the save file show.
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -25,9 +26,15 @@ Rounded roundToSignificant(double magnitude)
     // The exact decimal expansion of a float needs at most 112 significant digits.
     // to_chars, unlike printf, is exact and ignores the locale's decimal point.
     char buffer[160];
+#if defined(__EMSCRIPTEN__)
+    // TEMP: this libc++ has no floating-point to_chars; musl's printf is exact as well.
+    const int written = std::snprintf(buffer, sizeof buffer, "%.119e", magnitude);
+    char* end = buffer + written;
+#else
     const auto end =
         std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 119)
             .ptr;
+#endif
     const std::string text(buffer, end);
     const auto e = text.find('e');
     std::string digits;
@@ -172,6 +179,11 @@ float parseNumber(std::string_view text)
     }
     if (accepted[0] == '+') accepted.erase(0, 1);
     float value = 0;
+#if defined(__EMSCRIPTEN__)
+    // TEMP: this libc++ has no floating-point from_chars. musl's strtof rounds correctly,
+    // keeps subnormals, and gives infinity or zero beyond a float's range.
+    value = std::strtof(accepted.c_str(), nullptr);
+#else
     const auto result = std::from_chars(accepted.data(), accepted.data() + accepted.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // Beyond a float: too large reads as infinite, too small as zero.
@@ -185,6 +197,7 @@ float parseNumber(std::string_view text)
         value = large ? std::numeric_limits<float>::infinity() : 0.0f;
         if (accepted[0] == '-') value = -value;
     }
+#endif
     return value;
 }
 
