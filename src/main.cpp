@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/console.hpp"
-#include "flow/program.hpp"
+#include "flow/program_end.hpp"
 #include "terminal/curses_host.hpp"
 #include "terminal/plain_host.hpp"
 
@@ -15,23 +15,10 @@ namespace vellumore {
 
 namespace {
 
-constexpr int STATUS_OK = 0;
-constexpr int STATUS_FATAL_ERROR = 1;  // the report stands on the screen
-constexpr int STATUS_FAILURE = 2;      // the program itself went wrong
-
 std::unique_ptr<Host> makeHost()
 {
     if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return std::make_unique<CursesHost>();
     return std::make_unique<PlainHost>(STDIN_FILENO, STDOUT_FILENO);
-}
-
-// The game ends, and the player sees its last screen; the break key may be down still.
-void presentLastScreen(Console& console)
-{
-    try {
-        console.present();
-    } catch (const ProgramBreak&) {
-    }
 }
 
 // Everything in one scope: the host's destructor gives the terminal back before a word of
@@ -46,19 +33,7 @@ int play(std::string& failure)
         return STATUS_FAILURE;
     }
     Console console{*host};
-    int status = STATUS_OK;
-    try {
-        runProgram(console);
-    } catch (const ProgramBreak&) {
-        status = STATUS_OK;
-    } catch (const FatalError&) {
-        status = STATUS_FATAL_ERROR;
-    } catch (const std::exception& error) {
-        failure = error.what();
-        status = STATUS_FAILURE;
-    }
-    presentLastScreen(console);
-    return status;
+    return playToTheEnd(console, failure);
 }
 
 }  // namespace

@@ -167,13 +167,22 @@ int openForReading(Console& console)
     return fd;
 }
 
+std::optional<FileError> refusalOf(const std::optional<SaveRecord>& record)
+{
+    if (!record) return FileError{ERROR_INPUT_PAST_END, LOAD_TOO_FEW};
+    if (!isRecordTheGameCouldWrite(*record))
+        return FileError{ERROR_NOT_A_SAVED_GAME, LOAD_NOT_A_SAVED_GAME};
+    return std::nullopt;
+}
+
 SaveRecord readSaveFile(Console& console)
 {
     const FileDescriptor file(openForReading(console));
     FileSource source(file.get());
     const std::optional<SaveRecord> record = readRecord(source);
     if (source.error() != 0) console.fatalRuntimeError(ERROR_PERMISSION_DENIED, LOAD_READ);
-    if (!record) console.fatalRuntimeError(ERROR_INPUT_PAST_END, LOAD_TOO_FEW);
+    if (const auto refusal = refusalOf(record))
+        console.fatalRuntimeError(refusal->errorNumber, refusal->position);
     return *record;
 }
 
@@ -204,6 +213,12 @@ std::optional<FileError> replaceSaveFile(std::string_view text, WriteCall write)
     return error;
 }
 
+std::optional<FileError> refusalOfSaveText(std::string_view bytes)
+{
+    TextSource source(bytes);
+    return refusalOf(readRecord(source));
+}
+
 TurnOutcome saveGame(const GameState& state, Console& console)
 {
     return saveGame(state, console, ::write);
@@ -228,8 +243,6 @@ void loadGame(GameState& state, Console& console)
     console.printText("Loading...");
     console.pauseSeconds(1);
     const SaveRecord record = readSaveFile(console);
-    if (!isRecordTheGameCouldWrite(record))
-        console.fatalRuntimeError(ERROR_NOT_A_SAVED_GAME, LOAD_NOT_A_SAVED_GAME);
     applyRecord(record, state);
     console.printLine("Done.");
     console.pauseSeconds(1);

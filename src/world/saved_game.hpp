@@ -36,6 +36,10 @@ using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
 // new file beside it, which is flushed to the disk and only then renamed over the old one.
 std::optional<FileError> replaceSaveFile(std::string_view text, WriteCall write);
 
+// Why a load would refuse a file of these bytes (62: too few numbers, 64: numbers the game
+// could never have written), or nothing when it would load them.
+std::optional<FileError> refusalOfSaveText(std::string_view bytes);
+
 // "save": a failure is reported on its line and play goes on, so the player can save again.
 TurnOutcome saveGame(const GameState& state, Console& console);
 TurnOutcome saveGame(const GameState& state, Console& console, WriteCall write);

@@ -1,0 +1,41 @@
+// One run of the program from its start to its end, and how it ended as an exit status.
+#include "flow/program_end.hpp"
+
+#include <exception>
+
+#include "console/console.hpp"
+#include "flow/program.hpp"
+
+namespace vellumore {
+
+namespace {
+
+// The game ends, and the player sees its last screen; the break key may be down still.
+void presentLastScreen(Console& console)
+{
+    try {
+        console.present();
+    } catch (const ProgramBreak&) {
+    }
+}
+
+}  // namespace
+
+int playToTheEnd(Console& console, std::string& failure)
+{
+    int status = STATUS_OK;
+    try {
+        runProgram(console);
+    } catch (const ProgramBreak&) {
+        status = STATUS_OK;
+    } catch (const FatalError&) {
+        status = STATUS_FATAL_ERROR;
+    } catch (const std::exception& error) {
+        failure = error.what();
+        status = STATUS_FAILURE;
+    }
+    presentLastScreen(console);
+    return status;
+}
+
+}  // namespace vellumore
