@@ -4,7 +4,7 @@ export CMAKE_GENERATOR ?= $(if $(shell command -v ninja 2>/dev/null),Ninja,Unix 
 # Builds use every core.
 export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build play test transcripts sanitize bench fuzz install clean
+.PHONY: all build play test transcripts sanitize bench fuzz install clean web web-serve web-test web-bench
 
 all: build
 
@@ -38,6 +38,31 @@ fuzz:
 
 install: build
 	@cmake --install build/default $(if $(PREFIX),--prefix $(PREFIX))
+
+# The page in build/web: emscripten builds the game, npm brings the terminal widget (and the
+# browser driver of the tests, which downloads no browser: the tests use Debian's chromium).
+# emscripten's own Node finds its modules through NODE_PATH.
+WEB_ENV = NODE_PATH=$(or $(NODE_PATH),/usr/share/nodejs) PUPPETEER_SKIP_DOWNLOAD=1
+
+web: web/node_modules/.package-lock.json
+	@$(WEB_ENV) emcmake cmake --preset web >/dev/null
+	@$(WEB_ENV) cmake --build --preset web
+
+web/node_modules/.package-lock.json: web/package.json web/package-lock.json
+	@cd web && $(WEB_ENV) npm ci --no-audit --no-fund --loglevel=error
+
+web-serve: web
+	@echo "Serving build/web on http://127.0.0.1:8080/"
+	@python3 -m http.server --bind 127.0.0.1 --directory build/web 8080
+
+# The core's unit tests under Node, then the page in headless chromium.
+web-test: web
+	@$(WEB_ENV) cmake --build --preset web --target vellumore_tests
+	@$(WEB_ENV) node build/web-cmake/tests/vellumore_tests.js --gtest_brief=1
+	@cd web && $(WEB_ENV) node --test
+
+web-bench: web
+	@cd web && $(WEB_ENV) node ../bench/web_bench.mjs
 
 clean:
 	@rm -rf build

@@ -26,6 +26,9 @@ enum class ColorDepth { NONE, EIGHT, SIXTEEN };
 // colour number, which is also the curses one.
 int ansiColor(int pcColor);
 
+// The SGR code that draws in the cell's colours, everything else reset.
+std::string sgrFor(const Cell& cell, ColorDepth depth);
+
 // The lines of the screen down to the cursor or the last one with something on it.
 int lastLineShown(const ScreenImage& image);
 

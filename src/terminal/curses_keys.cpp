@@ -3,17 +3,11 @@
 
 #include <curses.h>
 
-#include "pcscreen/pc_charset.hpp"
+#include "pcscreen/typed_key.hpp"
 
 namespace vellumore {
 
 namespace {
-
-constexpr wint_t CTRL_C = 3;
-constexpr wint_t BACKSPACE = 8;
-constexpr wint_t LINE_FEED = 10;
-constexpr wint_t CARRIAGE_RETURN = 13;
-constexpr wint_t DEL = 127;
 
 CursesInput key(Key text) { return {CursesInput::Kind::KEY, std::move(text)}; }
 
@@ -57,13 +51,16 @@ CursesInput keyCode(wint_t code)
 
 CursesInput character(wint_t code)
 {
-    if (code == CTRL_C) return {CursesInput::Kind::BREAK, {}};
-    if (code == CARRIAGE_RETURN || code == LINE_FEED) return key("\r");
-    if (code == BACKSPACE || code == DEL) return key("\x08");
-    if (code < 0x20) return key(Key(1, static_cast<char>(code)));  // Escape, Tab, Ctrl+letter
-    const auto pc = pcCharFor(static_cast<char32_t>(code));
-    if (!pc) return {};  // a character the PC cannot show
-    return key(Key(1, static_cast<char>(*pc)));
+    TypedKey typed = typedKey(static_cast<char32_t>(code));
+    switch (typed.kind) {
+        case TypedKey::Kind::KEY:
+            return key(std::move(typed.key));
+        case TypedKey::Kind::BREAK:
+            return {CursesInput::Kind::BREAK, {}};
+        case TypedKey::Kind::NOTHING:
+            break;
+    }
+    return {};
 }
 
 }  // namespace
