@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/game_harness.hpp"
+#include "world/room_ids.hpp"
 
 namespace vellumore {
 namespace {
@@ -27,7 +28,7 @@ void refusedLine(benchmark::State& bench) { playLine(bench, "xyzzy", nothing); }
 void look(benchmark::State& bench) { playLine(bench, "look", nothing); }
 void darkLook(benchmark::State& bench)
 {
-    playLine(bench, "look", [](GameState& s) { s.currentRoom = 84; });
+    playLine(bench, "look", [](GameState& s) { s.currentRoom = GARGAMELS_CASTLE; });
 }
 void moveBackAndForth(benchmark::State& bench)
 {
@@ -52,12 +53,12 @@ void inventory(benchmark::State& bench)
 void fightExchange(benchmark::State& bench)
 {
     GameHarness h;
-    h.state.currentRoom = 5;
+    h.state.currentRoom = VILLAGE_FOUNTAIN;
     double exchanges = 0;
     for (auto _ : bench) {
         h.state.thirst = 0;
         h.state.hitPoints = 1e9f;
-        h.state.setLocation(36, 5);
+        h.state.setLocation(VILLAGER, VILLAGE_FOUNTAIN);
         h.host.typeLine("kill villager");
         for (const std::string& line : h.playTurn())
             exchanges += line == "You are fighting the villager.";

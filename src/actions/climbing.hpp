@@ -2,6 +2,7 @@
 #pragma once
 
 #include "world/ids.hpp"
+#include "world/room_ids.hpp"
 
 namespace vellumore {
 
@@ -9,7 +10,10 @@ struct ClimbingPlace {
     RoomId foot;
     RoomId top;
 };
-inline constexpr ClimbingPlace CLIMBING_PLACES[] = {{22, 23}, {81, 82}};
+inline constexpr ClimbingPlace CLIMBING_PLACES[] = {
+    {REDWOOD_LADDER, TREETOP_PLATFORM},
+    {MUSHROOM_FOREST, MUSHROOM_TOP},
+};
 
 // The room above the player's, or NO_EXIT where there is nothing to climb.
 constexpr RoomId roomAbove(RoomId room)

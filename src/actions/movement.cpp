@@ -5,14 +5,10 @@
 #include "actions/reply.hpp"
 #include "console/console.hpp"
 #include "world/game_state.hpp"
+#include "world/room_ids.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {
-
-namespace {
-constexpr RoomId INTERSECTION = 12;
-constexpr RoomId GOBLIN_BRIDGE = 65;
-}  // namespace
 
 TurnOutcome doGo(GameState& state, Console& console, NounId noun)
 {

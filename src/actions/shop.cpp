@@ -6,6 +6,7 @@
 #include "actions/reply.hpp"
 #include "console/console.hpp"
 #include "world/game_state.hpp"
+#include "world/room_ids.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {
@@ -17,7 +18,7 @@ constexpr float CARRY_LIMIT_FOR_BUYING = 8;
 // The two tests every shop command begins with: the player is in the shop and so is the clerk.
 bool clerkAttends(const GameState& state, Console& console)
 {
-    if (state.currentRoom != SHOP_ROOM) {
+    if (state.currentRoom != VILLAGE_SHOP) {
         console.printLine("You are not in the village shop!");
         return false;
     }

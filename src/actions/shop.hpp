@@ -9,8 +9,6 @@ namespace vellumore {
 class Console;
 struct GameState;
 
-inline constexpr RoomId SHOP_ROOM = 3;
-
 TurnOutcome doBuy(GameState& state, Console& console, NounId noun);
 TurnOutcome doSell(GameState& state, Console& console, NounId noun);
 TurnOutcome doList(GameState& state, Console& console);

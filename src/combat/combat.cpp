@@ -9,15 +9,13 @@
 #include "console/console.hpp"
 #include "flow/rules.hpp"
 #include "world/game_state.hpp"
+#include "world/room_ids.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {
 
 namespace {
 
-// The Smurfs' land is sacred: no fight there, whoever stands in it.
-constexpr RoomId SACRED_FIRST_ROOM = 73;
-constexpr RoomId SACRED_LAST_ROOM = 83;
 // The player's rolls that call down more than a weapon: the fire-ball, Mordimar's lightning.
 constexpr float FIRE_BALL_ROLL = 32;
 constexpr float HEAVENS_ROLL = 26;
@@ -106,7 +104,7 @@ void printHitPoints(Console& console, std::string_view label, float hitPoints)
 void dropLoot(GameState& state, Console& console, NounId creature)
 {
     for (NounId item = FIRST_ITEM; item <= LAST_ITEM; ++item) {
-        if (state.locationOf(item) != LOC_CARRIED_BY_BASE + creature) continue;
+        if (state.locationOf(item) != carriedBy(creature)) continue;
         printNaming(console, "You found {} on it!", nounWord(item));
         state.setLocation(item, state.currentRoom);
     }

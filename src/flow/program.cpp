@@ -10,6 +10,7 @@
 #include "flow/rules.hpp"
 #include "flow/story.hpp"
 #include "world/game_state.hpp"
+#include "world/room_ids.hpp"
 #include "world/saved_game.hpp"
 #include "world/world.hpp"
 

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "console/console.hpp"
-#include "flow/room_descriptions.hpp"
 #include "world/game_state.hpp"
+#include "world/room_ids.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {

@@ -9,8 +9,6 @@ namespace vellumore {
 class Console;
 struct GameState;
 
-inline constexpr RoomId LAST_LIT_ROOM = 18;
-
 void presentRoom(const GameState& state, Console& console);
 void describeRoom(const GameState& state, Console& console);
 void printExits(const GameState& state, Console& console);

@@ -4,6 +4,7 @@
 #include "console/console.hpp"
 #include "flow/story.hpp"
 #include "world/game_state.hpp"
+#include "world/room_ids.hpp"
 
 namespace vellumore {
 
@@ -28,7 +29,7 @@ bool askYesNo(Console& console)
 
 void deliverAzrael(GameState& state, Console& console)
 {
-    if (state.locationOf(AZRAEL) != LOC_CARRIED || state.currentRoom != HANDY_ROOM) return;
+    if (state.locationOf(AZRAEL) != LOC_CARRIED || state.currentRoom != HANDYS_HOUSE) return;
     state.setLocation(AZRAEL, LOC_DELIVERED);
     console.printLine("You bring Azrael to Handy.");
     console.printLine(

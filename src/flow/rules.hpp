@@ -13,7 +13,6 @@ struct GameState;
 inline constexpr int THIRSTY_AT = 50;
 inline constexpr int VERY_THIRSTY_AT = 100;
 inline constexpr int THIRST_DEATH_AT = 150;
-inline constexpr RoomId HANDY_ROOM = 80;
 
 // Waits for exactly "y" or "n", ignoring every other key without a sign; echoes the answer,
 // ends the line and leaves one blank line.

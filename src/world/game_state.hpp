@@ -11,7 +11,6 @@ namespace vellumore {
 
 inline constexpr float START_GOLD = 1000;
 inline constexpr float FULL_HIT_POINTS = 192;
-inline constexpr RoomId START_ROOM = 1;
 
 struct GameState {
     float gold = 0;

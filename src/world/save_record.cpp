@@ -54,7 +54,7 @@ bool isFlag(int id) { return id == 0 || id == 1; }
 SaveRecord recordOf(const GameState& state)
 {
     SaveRecord record{};
-    record[GOLD] = state.gold;
+    record[Field::GOLD] = state.gold;
     record[CARRIED_COUNT] = state.carriedCount;
     record[HIT_POINTS] = state.hitPoints;
     record[CURRENT_ROOM] = asNumber(state.currentRoom);
@@ -93,7 +93,7 @@ bool isRecordTheGameCouldWrite(const SaveRecord& record)
 
 void applyRecord(const SaveRecord& record, GameState& state)
 {
-    state.gold = record[GOLD];
+    state.gold = record[Field::GOLD];
     state.carriedCount = record[CARRIED_COUNT];
     state.hitPoints = record[HIT_POINTS];
     state.currentRoom = asId(record[CURRENT_ROOM]);

@@ -1,13 +1,21 @@
 // Lookups into the world tables, and the reset that begins every game.
 #include "world/world.hpp"
 
+#include <algorithm>
+
 #include "world/game_state.hpp"
+#include "world/room_ids.hpp"
 #include "world/tables.hpp"
 
 namespace vellumore {
 
 namespace {
 std::size_t index(int id) { return static_cast<std::size_t>(id); }
+
+std::span<const std::string_view> linesOf(const DescriptionLines& lines)
+{
+    return {lines.begin(), std::ranges::find(lines, std::string_view{})};
+}
 }  // namespace
 
 std::string_view nounWord(NounId noun)
@@ -34,8 +42,31 @@ std::string_view roomName(RoomId room)
 
 RoomId exitTo(RoomId room, NounId direction)
 {
-    if (!isRoom(room) || !isDirection(direction)) return NO_EXIT;
-    return tables::ROOMS[index(room)].exits[index(direction - 1)];
+    if (!isRoom(room)) return NO_EXIT;
+    const Exits& exits = tables::ROOMS[index(room)].exits;
+    switch (direction) {
+        case NORTH:
+            return exits.north;
+        case SOUTH:
+            return exits.south;
+        case EAST:
+            return exits.east;
+        case WEST:
+            return exits.west;
+        case UP:
+            return exits.up;
+        case DOWN:
+            return exits.down;
+        default:
+            return NO_EXIT;
+    }
+}
+
+std::span<const std::string_view> roomDescription(RoomId room, bool azraelDelivered)
+{
+    if (!isRoom(room)) return {};
+    if (room == HANDYS_HOUSE && azraelDelivered) return linesOf(tables::HANDYS_HOUSE_THANKFUL);
+    return linesOf(tables::ROOMS[index(room)].description);
 }
 
 std::string_view examineText(const GameState& state, NounId noun)

@@ -1,6 +1,9 @@
 // The constant world tables (nouns, verbs, rooms, prices) and their lookups.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "world/ids.hpp"
@@ -16,9 +19,25 @@ struct NounInfo {
     int price;
 };
 
+// The lines of a room's description in order; the lines after the last are empty.
+inline constexpr std::size_t MOST_DESCRIPTION_LINES = 9;
+using DescriptionLines = std::array<std::string_view, MOST_DESCRIPTION_LINES>;
+
+// Where each way out of a room leads; NO_EXIT where there is no way.
+struct Exits {
+    RoomId north = NO_EXIT;
+    RoomId south = NO_EXIT;
+    RoomId east = NO_EXIT;
+    RoomId west = NO_EXIT;
+    RoomId up = NO_EXIT;
+    RoomId down = NO_EXIT;
+};
+
 struct RoomInfo {
+    RoomId id;  // the room's own row in the table
     std::string_view name;
-    RoomId exits[6];  // north, south, east, west, up, down
+    Exits exits;
+    DescriptionLines description;
 };
 
 inline constexpr int PRICE_NOT_FOR_SALE = 99;
@@ -30,6 +49,8 @@ int nounPrice(NounId noun);
 std::string_view verbWord(VerbId verb);
 std::string_view roomName(RoomId room);
 RoomId exitTo(RoomId room, NounId direction);
+// The description lines of a room; Handy's house has a second form once azrael is delivered.
+std::span<const std::string_view> roomDescription(RoomId room, bool azraelDelivered);
 
 // The current examine text of a noun in this game (azrael's changes when he is caught).
 std::string_view examineText(const GameState& state, NounId noun);

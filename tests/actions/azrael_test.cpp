@@ -7,6 +7,7 @@
 #include "actions/carrying.hpp"
 #include "flow/rules.hpp"
 #include "support/game_harness.hpp"
+#include "world/room_ids.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {
@@ -14,8 +15,6 @@ namespace {
 
 using testing::GameHarness;
 using testing::Lines;
-
-constexpr RoomId GARGAMELS_CASTLE = 84;
 
 class AzraelTest : public ::testing::Test {
 protected:
@@ -67,14 +66,14 @@ TEST_F(AzraelTest, AfterTheCaptureNeitherBeakerNorCatCanBeTaken)
 TEST_F(AzraelTest, ABeakerInTheKnapsackCapturesTooAndLeavesTheWorld)
 {
     h.state.setLocation(BEAKER, LOC_IN_KNAPSACK);
-    h.state.setLocation(KNAPSACK, ROOM_COUNT);
+    h.state.setLocation(KNAPSACK, GARGAMELS_CASTLE);
     EXPECT_EQ(h.enter("get beaker"), Lines{std::string(CAPTURE_TEXT)});
     EXPECT_EQ(h.state.locationOf(BEAKER), LOC_NOWHERE);
 }
 
 TEST_F(AzraelTest, WithoutTheCatTheBeakerIsJustTaken)
 {
-    h.state.setLocation(AZRAEL, GARGAMELS_CASTLE - 1);
+    h.state.setLocation(AZRAEL, OUTSIDE_GARGAMELS_CASTLE);
     EXPECT_EQ(h.enter("get beaker"), Lines{"Ok."});
     EXPECT_EQ(h.state.locationOf(BEAKER), LOC_CARRIED);
 }
@@ -84,7 +83,7 @@ TEST_F(AzraelTest, TheCaughtCatCarriedToHandyIsHandedOverForFourTools)
     h.state.setLocation(CHAINMAIL, LOC_WORN);
     h.enter("get beaker");
     for (const char* step : {"w", "w", "w", "s"}) h.enter(step);
-    EXPECT_EQ(h.enter("e").front(), "Handy Smurf") << "walked into room 80";
+    EXPECT_EQ(h.enter("e").front(), "Handy Smurf") << "walked into his house";
     EXPECT_EQ(h.state.locationOf(AZRAEL), LOC_CARRIED) << "handed over at the next pass only";
 
     const std::size_t from = h.mark();
@@ -98,7 +97,7 @@ TEST_F(AzraelTest, TheCaughtCatCarriedToHandyIsHandedOverForFourTools)
     EXPECT_EQ(lines[2], "Handy places some tools on the floor.");
     EXPECT_EQ(h.state.locationOf(AZRAEL), LOC_DELIVERED);
     for (NounId tool : {ROPE, CHAINMAIL, BROADSWORD, AXE})
-        EXPECT_EQ(h.state.locationOf(tool), HANDY_ROOM) << nounWord(tool);
+        EXPECT_EQ(h.state.locationOf(tool), HANDYS_HOUSE) << nounWord(tool);
 }
 
 TEST_F(AzraelTest, TheCatInTheKnapsackIsNotHandedOver)
@@ -106,7 +105,7 @@ TEST_F(AzraelTest, TheCatInTheKnapsackIsNotHandedOver)
     h.state.setLocation(KNAPSACK, LOC_CARRIED);
     h.enter("get beaker");
     h.enter("put azrael in knapsack");
-    h.state.currentRoom = HANDY_ROOM;
+    h.state.currentRoom = HANDYS_HOUSE;
     const std::size_t from = h.mark();
     h.enter("look");
     const Lines lines = h.linesSince(from);

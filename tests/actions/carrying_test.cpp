@@ -6,17 +6,16 @@
 #include "support/game_harness.hpp"
 #include "support/placement.hpp"
 #include "support/unchanged.hpp"
+#include "world/room_ids.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {
 namespace {
 
+using testing::ELSEWHERE;
 using testing::GameHarness;
 using testing::Lines;
 using testing::Placements;
-
-constexpr NounId HELMET = 21;
-constexpr RoomId ELSEWHERE = 40;
 
 struct Setup {
     Placements placements;

@@ -11,6 +11,7 @@
 #include "support/game_harness.hpp"
 #include "support/placement.hpp"
 #include "support/unchanged.hpp"
+#include "world/room_ids.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {
@@ -19,8 +20,6 @@ namespace {
 using testing::GameHarness;
 using testing::Lines;
 using testing::Placements;
-
-constexpr NounId HELMET = 21, SHIELD = 26, SWORD = 30;
 
 struct RefusalCase {
     const char* name;
@@ -154,8 +153,9 @@ struct ArmourStep {
 TEST(ArmourArithmeticTest, EveryItemWornOrTakenOffFromAnEvenAndAnOddValue)
 {
     const ArmourStep table[] = {
-        {21, 5, 5, -5, -5}, {22, 6, 5, -6, -5}, {23, 6, 6, -6, -6}, {24, 6, 6, -6, -6},
-        {25, 6, 6, -6, -6}, {26, 6, 7, -6, -7}, {27, 7, 7, -7, -7}, {28, 7, 7, -7, -7},
+        {HELMET, 5, 5, -5, -5}, {CHAINMAIL, 6, 5, -6, -5}, {BOOTS, 6, 6, -6, -6},
+        {CLOAK, 6, 6, -6, -6},  {RING, 6, 6, -6, -6},      {SHIELD, 6, 7, -6, -7},
+        {AMULET, 7, 7, -7, -7}, {GAUNTLETS, 7, 7, -7, -7},
     };
     for (const ArmourStep& row : table) {
         for (const float before : {10.0f, 11.0f}) {

@@ -5,16 +5,16 @@
 
 #include "support/game_harness.hpp"
 #include "support/placement.hpp"
+#include "world/room_ids.hpp"
 
 namespace vellumore {
 namespace {
 
+using testing::ELSEWHERE;
 using testing::GameHarness;
 using testing::Lines;
 using testing::Placements;
 
-constexpr NounId HELMET = 21, BOOTS = 23, SWORD = 30;
-constexpr RoomId ELSEWHERE = 40;
 constexpr const char* HEADING = "You are carrying:";
 constexpr const char* STATUS = "(You have 192 hit points and 1000 gold coins).";
 

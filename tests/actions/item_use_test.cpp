@@ -4,6 +4,7 @@
 #include "actions/item_use.hpp"
 #include "support/game_harness.hpp"
 #include "support/turn_table.hpp"
+#include "world/room_ids.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {
@@ -13,18 +14,11 @@ using testing::GameHarness;
 using testing::Lines;
 using testing::TurnCase;
 
-constexpr RoomId TAVERN = 1;
-constexpr RoomId FOUNTAIN = 5;
-constexpr RoomId FOREST_TREE = 22;
-constexpr RoomId FOREST_TOP = 23;
-constexpr RoomId SMURF_TREE = 81;
-constexpr RoomId SMURF_TOP = 82;
-
 void carry(GameState& s, NounId noun) { s.setLocation(noun, LOC_CARRIED); }
-void atFountain(GameState& s) { s.currentRoom = FOUNTAIN; }
+void atFountain(GameState& s) { s.currentRoom = VILLAGE_FOUNTAIN; }
 void atForestTreeWithRope(GameState& s)
 {
-    s.currentRoom = FOREST_TREE;
+    s.currentRoom = REDWOOD_LADDER;
     carry(s, ROPE);
 }
 
@@ -68,8 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Use, ItemUseAnswerTest,
     ::testing::Values(
-        TurnCase{"FoodNotAtHandBeforeTheHint", [](GameState& s) { s.currentRoom = 2; },
-                 "use food", {"You can't use that!"}},
+        TurnCase{"FoodNotAtHandBeforeTheHint",
+                 [](GameState& s) { s.currentRoom = UPSTAIRS_HALLWAY; }, "use food",
+                 {"You can't use that!"}},
         TurnCase{"ACreatureInTheRoom", atFountain, "use villager", {"You can't use that!"}},
         TurnCase{"TheLanternInTheKnapsack",
                  [](GameState& s) { carry(s, OIL); s.setLocation(LANTERN, LOC_IN_KNAPSACK); },
@@ -95,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"Spellbook", [](GameState& s) { carry(s, SPELLBOOK); },
                  "use spellbook", {"You muse use 'read' instead."}},
         TurnCase{"RopeAtTheTreeTop",
-                 [](GameState& s) { s.currentRoom = FOREST_TOP; carry(s, ROPE); }, "use rope",
-                 {"You can't use that here."}},
+                 [](GameState& s) { s.currentRoom = TREETOP_PLATFORM; carry(s, ROPE); },
+                 "use rope", {"You can't use that here."}},
         TurnCase{"PoleInTheTavern", [](GameState& s) { carry(s, POLE); },
                  "use pole", {"You can't use that here."}},
         TurnCase{"AWeapon", [](GameState& s) { carry(s, DAGGER); },
@@ -112,12 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"ClimbUp", atForestTreeWithRope, "climb up", {"You can't climb that."}},
         TurnCase{"ClimbWithTheRopeInTheKnapsack",
                  [](GameState& s) {
-                     s.currentRoom = FOREST_TREE;
+                     s.currentRoom = REDWOOD_LADDER;
                      s.setLocation(ROPE, LOC_IN_KNAPSACK);
                  },
                  "climb tree", {"You need the rope first."}},
         TurnCase{"ClimbWithThePoleOnly",
-                 [](GameState& s) { s.currentRoom = SMURF_TREE; carry(s, POLE); }, "climb",
+                 [](GameState& s) { s.currentRoom = MUSHROOM_FOREST; carry(s, POLE); }, "climb",
                  {"You need the rope first."}},
         TurnCase{"ReadWhatIsNotAtHand", [](GameState&) {}, "read book", {"You can't read that!"}},
         TurnCase{"ReadTheSpellbook", [](GameState& s) { carry(s, SPELLBOOK); },
@@ -126,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"You read it with little interest."}},
         TurnCase{"ReadTheRope", [](GameState& s) { carry(s, ROPE); },
                  "read rope", {"You read it with little interest."}},
-        TurnCase{"EatWhatIsNotAtHand", [](GameState& s) { s.currentRoom = 2; },
+        TurnCase{"EatWhatIsNotAtHand", [](GameState& s) { s.currentRoom = UPSTAIRS_HALLWAY; },
                  "eat food", {"That isn't here."}},
         TurnCase{"EatTheRope", [](GameState& s) { carry(s, ROPE); },
                  "eat rope", {"You can't eat that."}},
@@ -177,22 +172,22 @@ TEST_P(ClimbTest, TakesThePlayerUpAndPresentsTheRoomAbove)
 INSTANTIATE_TEST_SUITE_P(
     Table, ClimbTest,
     ::testing::Values(
-        ClimbCase{"use rope", FOREST_TREE, ROPE, true, "You climb up...", FOREST_TOP},
-        ClimbCase{"use rope", SMURF_TREE, ROPE, false, "You climb up...", SMURF_TOP},
-        ClimbCase{"use pole", FOREST_TREE, POLE, true, "You climb up (on the pole)...",
-                  FOREST_TOP},
-        ClimbCase{"use pole", SMURF_TREE, POLE, true, "You climb up (on the pole)...",
-                  SMURF_TOP},
-        ClimbCase{"climb", FOREST_TREE, ROPE, false, "You climb up...", FOREST_TOP},
-        ClimbCase{"climb tree", SMURF_TREE, ROPE, true, "You climb up...", SMURF_TOP}));
+        ClimbCase{"use rope", REDWOOD_LADDER, ROPE, true, "You climb up...", TREETOP_PLATFORM},
+        ClimbCase{"use rope", MUSHROOM_FOREST, ROPE, false, "You climb up...", MUSHROOM_TOP},
+        ClimbCase{"use pole", REDWOOD_LADDER, POLE, true, "You climb up (on the pole)...",
+                  TREETOP_PLATFORM},
+        ClimbCase{"use pole", MUSHROOM_FOREST, POLE, true, "You climb up (on the pole)...",
+                  MUSHROOM_TOP},
+        ClimbCase{"climb", REDWOOD_LADDER, ROPE, false, "You climb up...", TREETOP_PLATFORM},
+        ClimbCase{"climb tree", MUSHROOM_FOREST, ROPE, true, "You climb up...", MUSHROOM_TOP}));
 
 TEST(ItemUseTest, ASuccessfulClimbAsksForTheRoomToBePresented)
 {
     GameHarness h;
-    h.state.currentRoom = FOREST_TREE;
+    h.state.currentRoom = REDWOOD_LADDER;
     carry(h.state, ROPE);
     EXPECT_EQ(doClimb(h.state, h.console, 0), TurnOutcome::PRESENT_ROOM);
-    h.state.currentRoom = SMURF_TREE;
+    h.state.currentRoom = MUSHROOM_FOREST;
     EXPECT_EQ(doUse(h.state, h.console, ROPE), TurnOutcome::PRESENT_ROOM);
     EXPECT_EQ(doUse(h.state, h.console, ROPE), TurnOutcome::END_TURN) << "at the top already";
 }
@@ -216,7 +211,7 @@ TEST(ItemUseTest, TheNoteIsAQuotedPageSignedByTursk)
 TEST(ItemUseTest, EatingSetsFullHitPointsAndSendsTheFoodBackToTheTavern)
 {
     GameHarness h;
-    h.state.currentRoom = 2;
+    h.state.currentRoom = UPSTAIRS_HALLWAY;
     carry(h.state, FOOD);
     h.state.carriedCount = 3;
     h.state.hitPoints = 250;
@@ -239,12 +234,12 @@ TEST(ItemUseTest, EatingTheFoodOnTheFloorLowersTheCountAllTheSame)
 TEST(ItemUseTest, DrinkingTheWaterQuenchesThirstAndLeavesItAtTheFountain)
 {
     GameHarness h;
-    h.state.currentRoom = FOUNTAIN;
+    h.state.currentRoom = VILLAGE_FOUNTAIN;
     carry(h.state, BOTTLE);
     h.state.thirst = 120;
     EXPECT_EQ(h.enter("drink water"), (Lines{"Ahhhh! Refreshing!"}));
     EXPECT_EQ(h.state.thirst, 0);
-    EXPECT_EQ(h.state.locationOf(WATER), FOUNTAIN);
+    EXPECT_EQ(h.state.locationOf(WATER), VILLAGE_FOUNTAIN);
     EXPECT_EQ(h.state.carriedCount, -1);
     EXPECT_EQ(h.enter("drink water"), (Lines{"Ahhhh! Refreshing!"})) << "ready to be drunk again";
 }
@@ -256,7 +251,7 @@ TEST(ItemUseTest, CarriedWaterGoesBackToTheFountain)
     h.state.setLocation(BOTTLE, TAVERN);
     h.state.carriedCount = 1;
     h.enter("drink water");
-    EXPECT_EQ(h.state.locationOf(WATER), FOUNTAIN);
+    EXPECT_EQ(h.state.locationOf(WATER), VILLAGE_FOUNTAIN);
     EXPECT_EQ(h.state.carriedCount, 0);
 }
 

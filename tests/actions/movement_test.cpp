@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/game_harness.hpp"
+#include "world/room_ids.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {
@@ -15,16 +16,19 @@ constexpr const char* NEED_ROPE = "You need a rope to climb up!";
 constexpr const char* GOBLIN_BLOCKS = "The goblin blocks your path! He growls,'You cannot pass!'";
 constexpr const char* TOO_DARK = "It is much too dark to move in that direction!";
 
+// Away from both trees: the rope's start in the toolshed.
+constexpr Location AWAY = TOOLSHED;
+
 struct GuardCase {
     const char* name;
     RoomId room;
     const char* typed;
-    Location rope;       // where the rope is (its start is room 8)
-    Location goblin;     // where the goblin is (it starts in room 65)
-    Location hellhound;  // where the hellhound is (it starts in room 12)
-    int lanternLit;
-    const char* refusal;  // nullptr: the move succeeds
-    RoomId destination;
+    Location rope = AWAY;               // where the rope is
+    Location goblin = GOBLIN_BRIDGE;    // where the goblin is; he starts there
+    Location hellhound = INTERSECTION;  // where the hellhound is; he starts there
+    int lanternLit = 0;
+    const char* refusal = nullptr;  // nullptr: the move succeeds
+    RoomId destination = NO_EXIT;
 };
 
 class GuardTest : public ::testing::TestWithParam<GuardCase> {};
@@ -51,40 +55,61 @@ TEST_P(GuardTest, StopsOrLetsThrough)
     EXPECT_EQ(lines[0], roomName(c.destination)) << "the new room is presented";
 }
 
-constexpr Location AWAY = 8;
 std::string caseName(const ::testing::TestParamInfo<GuardCase>& param) { return param.param.name; }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, GuardTest,
     ::testing::Values(
-        GuardCase{"RopeInKnapsack", 22, "go up", LOC_IN_KNAPSACK, 65, 12, 1, NEED_ROPE, 0},
-        GuardCase{"RopeInBackpack", 81, "up", LOC_IN_BACKPACK, 65, 12, 1, NEED_ROPE, 0},
-        GuardCase{"RopeElsewhere", 22, "u", AWAY, 65, 12, 0, NEED_ROPE, 0},
-        GuardCase{"RopeCarried", 22, "go up", LOC_CARRIED, 65, 12, 1, nullptr, 23},
-        GuardCase{"RopeLyingHere", 81, "go up", 81, 65, 12, 1, nullptr, 82},
-        GuardCase{"RopeWieldedDoesNotCount", 22, "go up", LOC_WIELDED, 65, 12, 1, NEED_ROPE, 0},
-        GuardCase{"DownNeedsNoRope", 23, "go down", AWAY, 65, 12, 1, nullptr, 22},
-        GuardCase{"UpElsewhereByTheMap", 1, "up", AWAY, 65, 12, 0, nullptr, 2},
-        GuardCase{"GoblinBlocks", 65, "s", AWAY, 65, 12, 1, GOBLIN_BLOCKS, 0},
-        GuardCase{"GoblinSlain", 65, "go south", AWAY, LOC_SLAIN, 12, 1, nullptr, 72},
-        GuardCase{"GoblinNeverBlocksNorth", 65, "north", AWAY, 65, 12, 1, nullptr, 55},
-        GuardCase{"DarkSouth", 12, "s", AWAY, 65, LOC_SLAIN, 0, TOO_DARK, 0},
-        GuardCase{"DarkEast", 12, "go east", AWAY, 65, LOC_SLAIN, 0, TOO_DARK, 0},
-        GuardCase{"DarkNorthIsFine", 12, "n", AWAY, 65, 12, 0, nullptr, 10},
-        GuardCase{"DarkWestIsFine", 12, "w", AWAY, 65, 12, 0, nullptr, 33},
-        GuardCase{"LitEast", 12, "e", AWAY, 65, 12, 1, nullptr, 34},
-        GuardCase{"LitSouthHoundSlain", 12, "s", AWAY, 65, LOC_SLAIN, 1, nullptr, 49},
-        GuardCase{"NotADirection", 1, "go food", AWAY, 65, 12, 0, NO_WAY, 0},
-        GuardCase{"NotADirectionAtTheBridge", 65, "go goblin", AWAY, 65, 12, 0, NO_WAY, 0},
-        GuardCase{"NoPassage", 1, "go north", AWAY, 65, 12, 0, NO_WAY, 0},
-        GuardCase{"OneWay", 68, "s", AWAY, 65, 12, 1, nullptr, 74},
-        GuardCase{"OneWayBack", 74, "n", AWAY, 65, 12, 1, nullptr, 69}),
+        GuardCase{.name = "RopeInKnapsack", .room = REDWOOD_LADDER, .typed = "go up",
+                  .rope = LOC_IN_KNAPSACK, .lanternLit = 1, .refusal = NEED_ROPE},
+        GuardCase{.name = "RopeInBackpack", .room = MUSHROOM_FOREST, .typed = "up",
+                  .rope = LOC_IN_BACKPACK, .lanternLit = 1, .refusal = NEED_ROPE},
+        GuardCase{.name = "RopeElsewhere", .room = REDWOOD_LADDER, .typed = "u",
+                  .refusal = NEED_ROPE},
+        GuardCase{.name = "RopeCarried", .room = REDWOOD_LADDER, .typed = "go up",
+                  .rope = LOC_CARRIED, .lanternLit = 1, .destination = TREETOP_PLATFORM},
+        GuardCase{.name = "RopeLyingHere", .room = MUSHROOM_FOREST, .typed = "go up",
+                  .rope = MUSHROOM_FOREST, .lanternLit = 1, .destination = MUSHROOM_TOP},
+        GuardCase{.name = "RopeWieldedDoesNotCount", .room = REDWOOD_LADDER, .typed = "go up",
+                  .rope = LOC_WIELDED, .lanternLit = 1, .refusal = NEED_ROPE},
+        GuardCase{.name = "DownNeedsNoRope", .room = TREETOP_PLATFORM, .typed = "go down",
+                  .lanternLit = 1, .destination = REDWOOD_LADDER},
+        GuardCase{.name = "UpElsewhereByTheMap", .room = TAVERN, .typed = "up",
+                  .destination = UPSTAIRS_HALLWAY},
+        GuardCase{.name = "GoblinBlocks", .room = GOBLIN_BRIDGE, .typed = "s", .lanternLit = 1,
+                  .refusal = GOBLIN_BLOCKS},
+        GuardCase{.name = "GoblinSlain", .room = GOBLIN_BRIDGE, .typed = "go south",
+                  .goblin = LOC_SLAIN, .lanternLit = 1, .destination = CASTLE_GATE},
+        GuardCase{.name = "GoblinNeverBlocksNorth", .room = GOBLIN_BRIDGE, .typed = "north",
+                  .lanternLit = 1, .destination = BRIDGE_MIDDLE},
+        GuardCase{.name = "DarkSouth", .room = INTERSECTION, .typed = "s", .hellhound = LOC_SLAIN,
+                  .refusal = TOO_DARK},
+        GuardCase{.name = "DarkEast", .room = INTERSECTION, .typed = "go east",
+                  .hellhound = LOC_SLAIN, .refusal = TOO_DARK},
+        GuardCase{.name = "DarkNorthIsFine", .room = INTERSECTION, .typed = "n",
+                  .destination = PATH},
+        GuardCase{.name = "DarkWestIsFine", .room = INTERSECTION, .typed = "w",
+                  .destination = BURNT_SAPLING},
+        GuardCase{.name = "LitEast", .room = INTERSECTION, .typed = "e", .lanternLit = 1,
+                  .destination = DARK_FOREST_ROOTS},
+        GuardCase{.name = "LitSouthHoundSlain", .room = INTERSECTION, .typed = "s",
+                  .hellhound = LOC_SLAIN, .lanternLit = 1, .destination = BRIDGE_START},
+        GuardCase{.name = "NotADirection", .room = TAVERN, .typed = "go food", .refusal = NO_WAY},
+        GuardCase{.name = "NotADirectionAtTheBridge", .room = GOBLIN_BRIDGE, .typed = "go goblin",
+                  .refusal = NO_WAY},
+        GuardCase{.name = "NoPassage", .room = TAVERN, .typed = "go north", .refusal = NO_WAY},
+        GuardCase{.name = "OneWay", .room = HOBBIT_DOOR, .typed = "s", .lanternLit = 1,
+                  .destination = MISTY_PATH},
+        GuardCase{.name = "OneWayBack", .room = MISTY_PATH, .typed = "n", .lanternLit = 1,
+                  .destination = FERN_CORNER}),
     caseName);
+// clang-format on
 
 TEST(MovementTest, DarknessGivesTwoLines)
 {
     GameHarness h;
-    h.state.currentRoom = 12;
+    h.state.currentRoom = INTERSECTION;
     h.state.setLocation(HELLHOUND, LOC_SLAIN);
     EXPECT_EQ(h.enter("go south"), (Lines{TOO_DARK, "(You need a source of light)"}));
 }
@@ -93,7 +118,7 @@ TEST(MovementTest, TheHellhoundKillsGoingSouthLitOrNot)
 {
     for (int lit : {0, 1}) {
         GameHarness h;
-        h.state.currentRoom = 12;
+        h.state.currentRoom = INTERSECTION;
         h.state.lanternLit = lit;
         const double before = h.host.now();
         EXPECT_EQ(h.enter("s"), (Lines{"The hellhound slams you around! He screams,'DIE, KNAVE!'",
@@ -110,9 +135,11 @@ TEST(MovementTest, AWalkFromTheTavernOutToTheIntersection)
         const char* typed;
         RoomId room;
     };
-    for (const Step step : {Step{"s", 5}, Step{"go east", 3}, Step{"w", 5}, Step{"west", 6},
-                            Step{"n", 7}, Step{"w", 8}, Step{"e", 7}, Step{"s", 6}, Step{"e", 5},
-                            Step{"south", 9}, Step{"s", 10}, Step{"go south", 12}}) {
+    for (const Step step :
+         {Step{"s", VILLAGE_FOUNTAIN}, Step{"go east", VILLAGE_SHOP}, Step{"w", VILLAGE_FOUNTAIN},
+          Step{"west", CHURCH}, Step{"n", CHURCH_GARDEN}, Step{"w", TOOLSHED},
+          Step{"e", CHURCH_GARDEN}, Step{"s", CHURCH}, Step{"e", VILLAGE_FOUNTAIN},
+          Step{"south", VILLAGE_ENTRANCE}, Step{"s", PATH}, Step{"go south", INTERSECTION}}) {
         const Lines lines = h.enter(step.typed);
         EXPECT_EQ(h.state.currentRoom, step.room) << step.typed;
         ASSERT_FALSE(lines.empty());
@@ -125,8 +152,8 @@ TEST(MovementTest, EveryRoomCanBeReachedFromTheTavern)
 {
     // With the lantern lit, the rope carried and the guards slain, the map is open.
     std::vector<bool> seen(ROOM_COUNT + 1);
-    std::vector<RoomId> todo{1};
-    seen[1] = true;
+    std::vector<RoomId> todo{TAVERN};
+    seen[TAVERN] = true;
     while (!todo.empty()) {
         const RoomId room = todo.back();
         todo.pop_back();

@@ -4,6 +4,7 @@
 #include "actions/shop.hpp"
 #include "support/game_harness.hpp"
 #include "support/turn_table.hpp"
+#include "world/room_ids.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {
@@ -13,9 +14,7 @@ using testing::GameHarness;
 using testing::Lines;
 using testing::TurnCase;
 
-constexpr NounId SWORD = 30;
-
-void inShop(GameState& s) { s.currentRoom = SHOP_ROOM; }
+void inShop(GameState& s) { s.currentRoom = VILLAGE_SHOP; }
 void inShopWithoutClerk(GameState& s)
 {
     inShop(s);
@@ -73,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](GameState& s) { inShop(s); s.setLocation(ROPE, LOC_IN_BACKPACK); },
                  "sell rope", {"The clerk says,'I don't see you carrying that.'"}},
         TurnCase{"SellWhatLiesOnTheShopFloor",
-                 [](GameState& s) { inShop(s); s.setLocation(ROPE, SHOP_ROOM); },
+                 [](GameState& s) { inShop(s); s.setLocation(ROPE, VILLAGE_SHOP); },
                  "sell rope", {"The clerk says,'I don't see you carrying that.'"}},
         TurnCase{"SellWhatTheClerkHasInStock", [](GameState& s) { inShop(s); },
                  "sell oil", {"The clerk says,'I don't see you carrying that.'"}}),

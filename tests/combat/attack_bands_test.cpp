@@ -7,16 +7,15 @@
 #include "combat/combat.hpp"
 #include "console/console.hpp"
 #include "support/fight_rig.hpp"
+#include "world/room_ids.hpp"
 
 namespace vellumore {
 namespace {
 
 using testing::FightRig;
-using testing::GOBLIN_BRIDGE;
 using testing::lineStarting;
 using testing::Lines;
 
-constexpr NounId SWORD = 30;
 constexpr int FULL_GOBLIN = 199;
 constexpr int NOTHING = testing::IDLE_CREATURE;
 constexpr int FIRE_BALL = 32;  // with the spellbook carried: ends the fight in its exchange

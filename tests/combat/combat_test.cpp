@@ -8,17 +8,16 @@
 #include "support/fight_rig.hpp"
 #include "support/placement.hpp"
 #include "support/unchanged.hpp"
+#include "world/room_ids.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {
 namespace {
 
 using testing::FightRig;
-using testing::GOBLIN_BRIDGE;
 using testing::Lines;
 using testing::Placements;
 
-constexpr NounId WOLF = 44, TURSK = 46, GARGAMEL = 55;
 constexpr int NOTHING = testing::IDLE_CREATURE;
 
 struct RefusalCase {
@@ -49,15 +48,18 @@ INSTANTIATE_TEST_SUITE_P(
     Table, KillRefusalTest,
     ::testing::Values(
         RefusalCase{"ADirection", START_ROOM, {}, "kill north", CANT_FIGHT},
-        RefusalCase{"AnItem", 4, {}, "kill lantern", CANT_FIGHT},
-        RefusalCase{"AnItemInASacredRoom", 78, {{DAGGER, 78}}, "kill dagger", CANT_FIGHT},
-        RefusalCase{"ACreaturePresentInTheFirstSacredRoom", 73, {{WOLF, 73}}, "kill wolf", SACRED},
-        RefusalCase{"PapaAtHome", 78, {}, "kill papa", SACRED},
-        RefusalCase{"ACreatureElsewhereInTheLastSacredRoom", 83, {}, "kill goblin", SACRED},
+        RefusalCase{"AnItem", GUEST_ROOM, {}, "kill lantern", CANT_FIGHT},
+        RefusalCase{"AnItemInASacredRoom", PAPAS_HOUSE, {{DAGGER, PAPAS_HOUSE}}, "kill dagger",
+                    CANT_FIGHT},
+        RefusalCase{"ACreaturePresentInTheFirstSacredRoom", STRANGE_NEW_WORLD,
+                    {{WOLF, STRANGE_NEW_WORLD}}, "kill wolf", SACRED},
+        RefusalCase{"PapaAtHome", PAPAS_HOUSE, {}, "kill papa", SACRED},
+        RefusalCase{"ACreatureElsewhereInTheLastSacredRoom", OUTSIDE_GARGAMELS_CASTLE, {},
+                    "kill goblin", SACRED},
         RefusalCase{"ACreatureElsewhere", START_ROOM, {}, "kill goblin", "The goblin isn't here."},
         RefusalCase{"ASlainCreature", GOBLIN_BRIDGE, {{GOBLIN, LOC_SLAIN}}, "kill goblin",
                     "The goblin isn't here."},
-        RefusalCase{"TheCatCarried", 84, {{AZRAEL, LOC_CARRIED}}, "kill azrael",
+        RefusalCase{"TheCatCarried", GARGAMELS_CASTLE, {{AZRAEL, LOC_CARRIED}}, "kill azrael",
                     "The azrael isn't here."}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -68,8 +70,9 @@ struct StartCase {
 
 TEST(KillTest, AFightStartsWhereverTheCreatureStandsOutsideTheSacredRooms)
 {
-    for (const StartCase& start : {StartCase{84, GARGAMEL}, StartCase{84, AZRAEL},
-                                   StartCase{72, TURSK}, StartCase{3, CLERK}}) {
+    for (const StartCase& start :
+         {StartCase{GARGAMELS_CASTLE, GARGAMEL}, StartCase{GARGAMELS_CASTLE, AZRAEL},
+          StartCase{CASTLE_GATE, TURSK}, StartCase{VILLAGE_SHOP, CLERK}}) {
         FightRig rig;
         rig.state.currentRoom = start.room;
         rig.plan(50, {{20, NOTHING}});
@@ -153,7 +156,7 @@ TEST(FireBallTest, TheSpellbookInHandBurnsTheCreatureAfterItsAnnouncement)
     } table[] = {
         {"carried", LOC_CARRIED, true},
         {"in the knapsack", LOC_IN_KNAPSACK, false},
-        {"lying elsewhere", 24, false},
+        {"lying elsewhere", TREETOP_HUT, false},
     };
     for (const auto& row : table) {
         FightRig rig;

@@ -6,19 +6,16 @@
 
 #include "combat/combat.hpp"
 #include "support/fight_rig.hpp"
+#include "world/room_ids.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {
 namespace {
 
 using testing::FightRig;
-using testing::GOBLIN_BRIDGE;
 using testing::lastLines;
 using testing::Lines;
-using testing::MORDIMARS_HALL;
 
-constexpr NounId HELMET = 21, BOOTS = 23, CLOAK = 24;
-constexpr NounId WOLF = 44, WARRIOR = 45;
 constexpr int NOTHING = testing::IDLE_CREATURE;
 
 bool holds(const Lines& lines, std::string_view start)
@@ -67,7 +64,7 @@ TEST(LootTest, OnlyTheSlainCreaturesThingsFall)
         expected.push_back("You gained 0 gold pieces and " +
                            std::to_string(row.creature) + " hit points.");
         EXPECT_EQ(lastLines(rig.transcript, expected.size()), expected) << nounWord(row.creature);
-        EXPECT_EQ(rig.state.locationOf(HELMET), LOC_CARRIED_BY_BASE + GOBLIN);
+        EXPECT_EQ(rig.state.locationOf(HELMET), carriedBy(GOBLIN));
     }
 }
 

@@ -44,35 +44,36 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ReadCommandTest,
     ::testing::Values(
         // whole lines
-        ReadCase{"n", 1, 1, ""}, ReadCase{"north", 1, 1, ""}, ReadCase{"go north", 1, 1, ""},
-        ReadCase{"s", 1, 2, ""}, ReadCase{"e", 1, 3, ""}, ReadCase{"w", 1, 4, ""},
-        ReadCase{"u", 1, 5, ""}, ReadCase{"down", 1, 6, ""}, ReadCase{"go up", 1, 5, ""},
+        ReadCase{"n", 1, NORTH, ""}, ReadCase{"north", 1, NORTH, ""},
+        ReadCase{"go north", 1, NORTH, ""},
+        ReadCase{"s", 1, SOUTH, ""}, ReadCase{"e", 1, EAST, ""}, ReadCase{"w", 1, WEST, ""},
+        ReadCase{"u", 1, UP, ""}, ReadCase{"down", 1, DOWN, ""}, ReadCase{"go up", 1, UP, ""},
         ReadCase{"i", 4, 0, ""}, ReadCase{"inv", 4, 0, ""}, ReadCase{"inventory", 4, 0, ""},
         ReadCase{"look", 5, 0, ""}, ReadCase{"l", 5, 0, ""},
         // whole-line forms are only whole lines
         ReadCase{"look ", 0, 0, NOUN}, ReadCase{"inventory ", 0, 0, NOUN},
         ReadCase{"north ", 0, 0, VERB}, ReadCase{"go n", 0, 0, NOUN},
-        ReadCase{"go north ", 1, 1, ""}, ReadCase{"help me", 0, 0, VERB},
+        ReadCase{"go north ", 1, NORTH, ""}, ReadCase{"help me", 0, 0, VERB},
         ReadCase{"quit now", 0, 0, VERB}, ReadCase{"N", 0, 0, VERB},
         // case matters
         ReadCase{"LOOK", 0, 0, VERB}, ReadCase{"North", 0, 0, VERB},
         ReadCase{"Get food", 0, 0, VERB}, ReadCase{"get Food", 0, 0, NOUN},
         // empty and blank lines, spaces
         ReadCase{"", 0, 0, VERB}, ReadCase{"    ", 0, 0, VERB}, ReadCase{"get  food", 0, 0, NOUN},
-        ReadCase{"get food  ", 2, 13, ""}, ReadCase{" get food", 2, 13, ""},
+        ReadCase{"get food  ", 2, FOOD, ""}, ReadCase{" get food", 2, FOOD, ""},
         ReadCase{"get\tfood", 0, 0, VERB},
         // what readLine cuts
-        ReadCase{"get food, drop sword", 2, 13, ""}, ReadCase{"\"get food", 2, 13, ""},
-        ReadCase{"get food and drop sword", 2, 13, ""},
+        ReadCase{"get food, drop sword", 2, FOOD, ""}, ReadCase{"\"get food", 2, FOOD, ""},
+        ReadCase{"get food and drop sword", 2, FOOD, ""},
         // a known noun is enough, whatever the verb
-        ReadCase{"look north", 5, 1, ""}, ReadCase{"look lantern", 5, 8, ""},
-        ReadCase{"inventory food", 4, 13, ""}, ReadCase{"look around", 0, 0, NOUN},
-        ReadCase{"inventory all", 0, 0, NOUN}, ReadCase{"get north", 2, 1, ""},
-        ReadCase{"kill lantern", 16, 8, ""}, ReadCase{"go food", 1, 13, ""},
+        ReadCase{"look north", 5, NORTH, ""}, ReadCase{"look lantern", 5, LANTERN, ""},
+        ReadCase{"inventory food", 4, FOOD, ""}, ReadCase{"look around", 0, 0, NOUN},
+        ReadCase{"inventory all", 0, 0, NOUN}, ReadCase{"get north", 2, NORTH, ""},
+        ReadCase{"kill lantern", 16, LANTERN, ""}, ReadCase{"go food", 1, FOOD, ""},
         // examine and climb pass without a noun
         ReadCase{"examine", 10, 0, ""}, ReadCase{"examine flowers", 10, 0, ""},
         ReadCase{"climb", 12, 0, ""}, ReadCase{"climb tree", 12, 0, ""},
-        ReadCase{"use", 0, 0, NOUN}, ReadCase{"put food in knapsack", 17, 13, ""}));
+        ReadCase{"use", 0, 0, NOUN}, ReadCase{"put food in knapsack", 17, FOOD, ""}));
 
 TEST(ReadCommandTest, TheKeywordFormSetsTheContainerWordForThisLineOnly)
 {
@@ -145,8 +146,8 @@ TEST(LookupTest, VerbsAndNounsMatchExactly)
     EXPECT_EQ(findVerb("drink"), 19);
     EXPECT_EQ(findVerb(""), 0);
     EXPECT_EQ(findVerb("Go"), 0);
-    EXPECT_EQ(findNoun("north"), 1);
-    EXPECT_EQ(findNoun("azrael"), 56);
+    EXPECT_EQ(findNoun("north"), NORTH);
+    EXPECT_EQ(findNoun("azrael"), AZRAEL);
     EXPECT_EQ(findNoun("azrael "), 0);
     EXPECT_EQ(findNoun(""), 0);
 }

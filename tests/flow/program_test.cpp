@@ -6,6 +6,7 @@
 #include "flow/program.hpp"
 #include "flow/rules.hpp"
 #include "support/game_harness.hpp"
+#include "world/room_ids.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {
@@ -78,17 +79,17 @@ TEST_F(ProgramTest, StartResetsEveryValueOfTheGame)
     GameState state;
     state.thirst = 77;
     state.lanternLit = 1;
-    state.wieldedNoun = 29;
+    state.wieldedNoun = DAGGER;
     state.armourValue = 12;
-    state.combatWeapon = 31;
+    state.combatWeapon = BROADSWORD;
     state.lastHitDamage = 40;
     state.containerWord = "knapsack";
-    state.nounLocation[8] = LOC_CARRIED;
+    state.setLocation(LANTERN, LOC_CARRIED);
     startNewGame(state, console);
     GameState fresh;
     fresh.gold = 1000;
     fresh.hitPoints = 192;
-    fresh.currentRoom = 1;
+    fresh.currentRoom = TAVERN;
     resetWorld(fresh);
     EXPECT_EQ(state.thirst, 0);
     EXPECT_EQ(state.lanternLit, 0);
@@ -100,7 +101,7 @@ TEST_F(ProgramTest, StartResetsEveryValueOfTheGame)
     EXPECT_EQ(state.gold, 1000);
     EXPECT_EQ(state.hitPoints, 192);
     EXPECT_EQ(state.carriedCount, 0);
-    EXPECT_EQ(state.currentRoom, 1);
+    EXPECT_EQ(state.currentRoom, TAVERN);
     EXPECT_EQ(state.nounLocation, fresh.nounLocation);
     EXPECT_EQ(console.screen().fg(), 10);
     EXPECT_EQ(console.screen().bg(), 2);

@@ -1,8 +1,9 @@
 // The room presentation: name, description or darkness, exits, and what lies here.
 #include <gtest/gtest.h>
 
-#include "flow/room_descriptions.hpp"
 #include "support/game_harness.hpp"
+#include "world/room_ids.hpp"
+#include "world/world.hpp"
 
 namespace vellumore {
 namespace {
@@ -27,7 +28,7 @@ TEST(RoomPresentationTest, TheTavernAtTheStart)
 {
     GameHarness h;
     EXPECT_EQ(h.enter("look"), concat({{"Inside a Small Tavern"},
-                                       description(1),
+                                       description(TAVERN),
                                        {"Obvious exits: < /south/ up/ >", "food.", "wine."}}));
     EXPECT_EQ(h.outcome, TurnOutcome::END_TURN);
     EXPECT_EQ(h.enter("l"), h.enter("look")) << "presenting changes nothing";
@@ -50,28 +51,29 @@ TEST_P(ExitsLineTest, ListsThePassagesInTheirOrder)
     EXPECT_EQ(lines[1 + description(GetParam().room).size()], GetParam().line);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ExitsLineTest,
-                         ::testing::Values(ExitsCase{1, "Obvious exits: < /south/ up/ >"},
-                                           ExitsCase{
-                                               5, "Obvious exits: < /north/ south/ east/ west/ >"},
-                                           ExitsCase{64, "Obvious exits: < /south/ >"},
-                                           ExitsCase{81, "Obvious exits: < /east/ west/ up/ >"},
-                                           ExitsCase{82, "Obvious exits: < /down/ >"},
-                                           ExitsCase{2, "Obvious exits: < /east/ down/ >"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExitsLineTest,
+    ::testing::Values(ExitsCase{TAVERN, "Obvious exits: < /south/ up/ >"},
+                      ExitsCase{VILLAGE_FOUNTAIN, "Obvious exits: < /north/ south/ east/ west/ >"},
+                      ExitsCase{MORDIMARS_HALL, "Obvious exits: < /south/ >"},
+                      ExitsCase{MUSHROOM_FOREST, "Obvious exits: < /east/ west/ up/ >"},
+                      ExitsCase{MUSHROOM_TOP, "Obvious exits: < /down/ >"},
+                      ExitsCase{UPSTAIRS_HALLWAY, "Obvious exits: < /east/ down/ >"}));
 
 TEST(RoomPresentationTest, DarknessHidesOnlyTheDescription)
 {
     GameHarness h;
-    h.state.currentRoom = 20;
+    h.state.currentRoom = REDWOOD_PATHS;
     EXPECT_EQ(h.enter("look"),
               (Lines{"Redwood Forest", "It is too dark to see much of anything!",
                      "Obvious exits: < /north/ south/ east/ west/ >", "warrior."}));
-    h.state.currentRoom = 84;
+    h.state.currentRoom = GARGAMELS_CASTLE;
     EXPECT_EQ(h.enter("look"),
               (Lines{"Inside Gargamel's Castle", "It is too dark to see much of anything!",
                      "Obvious exits: < /west/ >", "gold.", "beaker.", "gargamel.", "azrael."}));
-    h.state.currentRoom = 18;
-    EXPECT_EQ(h.enter("look")[1], description(18)[0]) << "rooms up to 18 need no light";
+    h.state.currentRoom = CLEARING;
+    EXPECT_EQ(h.enter("look")[1], description(CLEARING)[0])
+        << "rooms up to the clearing need no light";
 }
 
 TEST(RoomPresentationTest, OnceLitTheLanternLightsEveryRoomWhereverItIs)
@@ -79,17 +81,17 @@ TEST(RoomPresentationTest, OnceLitTheLanternLightsEveryRoomWhereverItIs)
     GameHarness h;
     h.state.lanternLit = 1;
     h.state.setLocation(LANTERN, LOC_SHOP);
-    h.state.currentRoom = 19;
-    EXPECT_EQ(h.enter("look")[1], description(19)[0]);
+    h.state.currentRoom = REDWOOD_FALLEN_TRUNK;
+    EXPECT_EQ(h.enter("look")[1], description(REDWOOD_FALLEN_TRUNK)[0]);
 }
 
 TEST(RoomPresentationTest, OnlyNounsLyingInTheRoomAreListedInNounOrder)
 {
     GameHarness h;
-    h.state.currentRoom = 3;
-    h.state.setLocation(KNAPSACK, 3);
+    h.state.currentRoom = VILLAGE_SHOP;
+    h.state.setLocation(KNAPSACK, VILLAGE_SHOP);
     h.state.setLocation(FOOD, LOC_IN_KNAPSACK);
-    h.state.setLocation(AXE, 3);
+    h.state.setLocation(AXE, VILLAGE_SHOP);
     h.state.setLocation(GOBLIN, LOC_SLAIN);
     const Lines lines = h.enter("look");
     EXPECT_EQ(Lines(lines.end() - 3, lines.end()), (Lines{"knapsack.", "axe.", "clerk."}));
@@ -98,13 +100,15 @@ TEST(RoomPresentationTest, OnlyNounsLyingInTheRoomAreListedInNounOrder)
 TEST(RoomPresentationTest, HandysHouseChangesOnceAzraelIsDelivered)
 {
     GameHarness h;
-    h.state.currentRoom = 80;
+    h.state.currentRoom = HANDYS_HOUSE;
     h.state.lanternLit = 1;
     EXPECT_EQ(h.enter("look").size(), 1 + 9 + 1 + 1u);  // name, 9 lines, exits, handy
     h.state.setLocation(AZRAEL, LOC_DELIVERED);
     EXPECT_EQ(
         h.enter("look"),
-        concat({{"Handy Smurf"}, description(80, true), {"Obvious exits: < /west/ >", "handy."}}));
+        concat({{"Handy Smurf"},
+                description(HANDYS_HOUSE, true),
+                {"Obvious exits: < /west/ >", "handy."}}));
 }
 
 }  // namespace

@@ -13,8 +13,6 @@
 
 namespace vellumore::testing {
 
-inline constexpr RoomId GOBLIN_BRIDGE = 65;
-inline constexpr RoomId MORDIMARS_HALL = 64;
 inline constexpr int IDLE_CREATURE = 30;  // a creature roll that falls in no band
 
 // The first line that starts with `start`, or the empty text when there is none.

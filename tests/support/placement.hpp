@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "world/game_state.hpp"
+#include "world/room_ids.hpp"
 
 namespace vellumore::testing {
 
@@ -12,6 +13,9 @@ struct Placement {
     Location where;
 };
 using Placements = std::vector<Placement>;
+
+// A room away from the player where no noun starts: a place to put things out of reach.
+inline constexpr RoomId ELSEWHERE = NARROW_TUNNEL;
 
 inline void place(GameState& state, const Placements& placements)
 {

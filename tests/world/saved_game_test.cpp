@@ -12,6 +12,7 @@
 
 #include "support/game_harness.hpp"
 #include "support/scratch_directory.hpp"
+#include "world/room_ids.hpp"
 #include "world/save_record.hpp"
 #include "world/world.hpp"
 
@@ -25,8 +26,6 @@ using testing::Lines;
 using testing::writeFileBytes;
 
 using Names = std::vector<std::string>;
-
-constexpr RoomId LOADED_ROOM = 3;
 
 // Lines of one number each, as the game writes them.
 std::string numberLines(int count, std::string_view number = " 1 ")
@@ -96,14 +95,15 @@ TEST_F(SavedGameTest, EveryFieldComesBackAndNothingElseIsTouched)
     h.state.gold = 1049.5f;
     h.state.carriedCount = 4;
     h.state.hitPoints = 12345678;  // more than 7 digits: comes back rounded to 7
-    h.state.currentRoom = 80;
+    h.state.currentRoom = HANDYS_HOUSE;
     h.state.armourValue = -1;
     h.state.lanternLit = 1;
-    h.state.wieldedNoun = 31;
-    h.state.combatWeapon = 1;
-    const Location codes[] = {
-        LOC_CARRIED,     LOC_SHOP,  LOC_NOWHERE, LOC_WIELDED, LOC_WORN, LOC_IN_KNAPSACK,
-        LOC_IN_BACKPACK, LOC_SLAIN, 1038,        1056,        17,       84};
+    h.state.wieldedNoun = BROADSWORD;
+    h.state.combatWeapon = NO_WEAPON;
+    const Location codes[] = {LOC_CARRIED,       LOC_SHOP,   LOC_NOWHERE,
+                              LOC_WIELDED,       LOC_WORN,   LOC_IN_KNAPSACK,
+                              LOC_IN_BACKPACK,   LOC_SLAIN,  carriedBy(GOBLIN),
+                              carriedBy(AZRAEL), RIVER_FORD, GARGAMELS_CASTLE};
     for (NounId noun = FIRST_ITEM; noun <= NOUN_COUNT; ++noun)
         h.state.setLocation(noun, codes[static_cast<std::size_t>(noun) % std::size(codes)]);
     h.state.setLocation(AZRAEL, LOC_DELIVERED);
@@ -118,11 +118,11 @@ TEST_F(SavedGameTest, EveryFieldComesBackAndNothingElseIsTouched)
     EXPECT_EQ(loaded.state.gold, 1049.5f);
     EXPECT_EQ(loaded.state.carriedCount, 4);
     EXPECT_EQ(loaded.state.hitPoints, 12345680);
-    EXPECT_EQ(loaded.state.currentRoom, 80);
+    EXPECT_EQ(loaded.state.currentRoom, HANDYS_HOUSE);
     EXPECT_EQ(loaded.state.armourValue, -1);
     EXPECT_EQ(loaded.state.lanternLit, 1);
-    EXPECT_EQ(loaded.state.wieldedNoun, 31);
-    EXPECT_EQ(loaded.state.combatWeapon, 1);
+    EXPECT_EQ(loaded.state.wieldedNoun, BROADSWORD);
+    EXPECT_EQ(loaded.state.combatWeapon, NO_WEAPON);
     for (NounId noun = FIRST_ITEM; noun <= NOUN_COUNT; ++noun)
         EXPECT_EQ(loaded.state.locationOf(noun), h.state.locationOf(noun)) << noun;
     EXPECT_EQ(loaded.state.locationOf(NORTH), LOC_NOWHERE);
@@ -140,13 +140,13 @@ TEST_F(SavedGameTest, ExtraLinesAndSharedLinesLoadTheSame)
     saveFileHolds(shared);
     EXPECT_EQ(load(), 0);
     EXPECT_EQ(h.state.gold, 5);
-    EXPECT_EQ(h.state.currentRoom, 3);
+    EXPECT_EQ(h.state.currentRoom, VILLAGE_SHOP);
     EXPECT_EQ(h.state.locationOf(AZRAEL), LOC_NOWHERE);
 }
 
 TEST_F(SavedGameTest, TheLoadQuestionLoadsTheGameAndPresentsItsRoom)
 {
-    h.state.currentRoom = LOADED_ROOM;
+    h.state.currentRoom = VILLAGE_SHOP;
     h.enter("save");
     testing::FakeHost host;
     Console console{host};
@@ -158,7 +158,7 @@ TEST_F(SavedGameTest, TheLoadQuestionLoadsTheGameAndPresentsItsRoom)
         std::find(run.lines.begin(), run.lines.end(), "Are you playing a saved game (y/n)?y");
     ASSERT_NE(question, run.lines.end());
     EXPECT_EQ(Lines(question + 1, question + 5),
-              (Lines{"", "", "Loading...Done.", std::string(roomName(LOADED_ROOM))}));
+              (Lines{"", "", "Loading...Done.", std::string(roomName(VILLAGE_SHOP))}));
 }
 
 struct LoadFailure {

@@ -4,8 +4,11 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "world/game_state.hpp"
+#include "world/room_ids.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {
@@ -51,16 +54,17 @@ TEST(WorldTablesTest, EveryPassageIsTwoWayButOne)
             if (exitTo(target, opposite[direction]) != room) oneWay.insert({room, direction});
         }
     }
-    EXPECT_EQ(oneWay, (std::set<std::pair<RoomId, NounId>>{{68, SOUTH}, {74, NORTH}}));
-    EXPECT_EQ(exitTo(68, SOUTH), 74);
-    EXPECT_EQ(exitTo(74, NORTH), 69);
-    EXPECT_EQ(exitTo(69, SOUTH), NO_EXIT);
+    EXPECT_EQ(oneWay,
+              (std::set<std::pair<RoomId, NounId>>{{HOBBIT_DOOR, SOUTH}, {MISTY_PATH, NORTH}}));
+    EXPECT_EQ(exitTo(HOBBIT_DOOR, SOUTH), MISTY_PATH);
+    EXPECT_EQ(exitTo(MISTY_PATH, NORTH), FERN_CORNER);
+    EXPECT_EQ(exitTo(FERN_CORNER, SOUTH), NO_EXIT);
 }
 
 TEST(WorldTablesTest, ClimbingPlacesHaveTheirUpExits)
 {
-    EXPECT_EQ(exitTo(22, UP), 23);
-    EXPECT_EQ(exitTo(81, UP), 82);
+    EXPECT_EQ(exitTo(REDWOOD_LADDER, UP), TREETOP_PLATFORM);
+    EXPECT_EQ(exitTo(MUSHROOM_FOREST, UP), MUSHROOM_TOP);
     int upExits = 0;
     for (RoomId room = 1; room <= ROOM_COUNT; ++room) upExits += exitTo(room, UP) != NO_EXIT;
     EXPECT_EQ(upExits, 3) << "the tavern's stairs and the two trees";
@@ -74,14 +78,14 @@ TEST(WorldTablesTest, ItemsHeldByCreaturesAreTheOnesTheWorldNames)
     for (NounId noun = 1; noun <= NOUN_COUNT; ++noun) {
         const Location where = state.locationOf(noun);
         if (where > LOC_CARRIED_BY_BASE)
-            held[where - LOC_CARRIED_BY_BASE].insert(std::string(nounWord(noun)));
+            held[carrierOf(where)].insert(std::string(nounWord(noun)));
     }
     const std::map<NounId, std::set<std::string>> expected{
-        {38, {"helmet", "chainmail", "boots", "cloak", "axe"}},
-        {41, {"shield"}},
-        {42, {"amulet", "slayer"}},
-        {43, {"scepter"}},
-        {45, {"gauntlets", "broadsword"}}};
+        {GOBLIN, {"helmet", "chainmail", "boots", "cloak", "axe"}},
+        {SKELETON, {"shield"}},
+        {DRAGON, {"amulet", "slayer"}},
+        {GHOST, {"scepter"}},
+        {WARRIOR, {"gauntlets", "broadsword"}}};
     EXPECT_EQ(held, expected);
 }
 
@@ -108,14 +112,43 @@ TEST(WorldTablesTest, ClassesAndPricesFollowTheNumbering)
         }
     }
     EXPECT_EQ(words.size(), static_cast<std::size_t>(NOUN_COUNT)) << "noun words are distinct";
-    EXPECT_EQ(nounWord(7), "oil");
-    EXPECT_EQ(nounWord(56), "azrael");
-    EXPECT_EQ(state.locationOf(7), LOC_SHOP);
-    EXPECT_EQ(state.locationOf(30), LOC_SHOP);
-    EXPECT_EQ(nounPrice(19), 5000);
+    EXPECT_EQ(nounWord(OIL), "oil");
+    EXPECT_EQ(nounWord(AZRAEL), "azrael");
+    EXPECT_EQ(state.locationOf(OIL), LOC_SHOP);
+    EXPECT_EQ(state.locationOf(SWORD), LOC_SHOP);
+    EXPECT_EQ(nounPrice(SPELLBOOK), 5000);
     EXPECT_EQ(verbWord(1), "go");
     EXPECT_EQ(verbWord(17), "put");
     EXPECT_EQ(verbWord(19), "drink");
+}
+
+// The names the code uses stand for the nouns the player types.
+TEST(WorldTablesTest, EveryNounsNameIsItsWord)
+{
+    // clang-format off
+    const std::pair<NounId, std::string_view> named[] = {
+        {NORTH, "north"},           {SOUTH, "south"},           {EAST, "east"},
+        {WEST, "west"},             {UP, "up"},                 {DOWN, "down"},
+        {OIL, "oil"},               {LANTERN, "lantern"},       {ROPE, "rope"},
+        {KNAPSACK, "knapsack"},     {BACKPACK, "backpack"},     {POLE, "pole"},
+        {FOOD, "food"},             {WATER, "water"},           {WINE, "wine"},
+        {BOTTLE, "bottle"},         {BOOK, "book"},             {GOLD, "gold"},
+        {SPELLBOOK, "spellbook"},   {BEAKER, "beaker"},         {HELMET, "helmet"},
+        {CHAINMAIL, "chainmail"},   {BOOTS, "boots"},           {CLOAK, "cloak"},
+        {RING, "ring"},             {SHIELD, "shield"},         {AMULET, "amulet"},
+        {GAUNTLETS, "gauntlets"},   {DAGGER, "dagger"},         {SWORD, "sword"},
+        {BROADSWORD, "broadsword"}, {AXE, "axe"},               {GLOWBALL, "glowball"},
+        {SCEPTER, "scepter"},       {SLAYER, "slayer"},         {VILLAGER, "villager"},
+        {CLERK, "clerk"},           {GOBLIN, "goblin"},         {HELLHOUND, "hellhound"},
+        {DIREWOLF, "direwolf"},     {SKELETON, "skeleton"},     {DRAGON, "dragon"},
+        {GHOST, "ghost"},           {WOLF, "wolf"},             {WARRIOR, "warrior"},
+        {TURSK, "tursk"},           {TROLL, "troll"},           {SPIDER, "spider"},
+        {HOBBIT, "hobbit"},         {MORDIMAR, "mordimar"},     {PAPA, "papa"},
+        {HANDY, "handy"},           {JOKEY, "jokey"},           {BRAINY, "brainy"},
+        {GARGAMEL, "gargamel"},     {AZRAEL, "azrael"},
+    };
+    // clang-format on
+    for (const auto& [noun, word] : named) EXPECT_EQ(nounWord(noun), word) << noun;
 }
 
 TEST(WorldTablesTest, LookupsOutsideTheTablesAreEmpty)
@@ -128,12 +161,12 @@ TEST(WorldTablesTest, LookupsOutsideTheTablesAreEmpty)
         EXPECT_EQ(examineText(state, id), "");
         EXPECT_EQ(state.locationOf(id), LOC_NOWHERE);
     }
-    for (int id : {-1, 0, 85, 101}) {
+    for (int id : {-1, 0, ROOM_COUNT + 1, 101}) {
         EXPECT_EQ(roomName(id), "");
         EXPECT_EQ(exitTo(id, NORTH), NO_EXIT);
     }
-    EXPECT_EQ(exitTo(1, 0), NO_EXIT);
-    EXPECT_EQ(exitTo(1, 7), NO_EXIT);
+    EXPECT_EQ(exitTo(TAVERN, 0), NO_EXIT);
+    EXPECT_EQ(exitTo(TAVERN, OIL), NO_EXIT);
     EXPECT_EQ(verbWord(0), "");
     EXPECT_EQ(verbWord(20), "");
 }
@@ -142,10 +175,10 @@ TEST(WorldTablesTest, ResetBringsBackStartLocationsAndTheCatsText)
 {
     GameState state;
     resetWorld(state);
-    state.setLocation(8, LOC_CARRIED);
+    state.setLocation(LANTERN, LOC_CARRIED);
     setExamineText(state, AZRAEL, "azrael: a mischevious cat. He is asleep.");
     resetWorld(state);
-    EXPECT_EQ(state.locationOf(8), 4);
+    EXPECT_EQ(state.locationOf(LANTERN), GUEST_ROOM);
     EXPECT_EQ(examineText(state, AZRAEL),
               "azrael: a mischevious cat. He appears somewhat malnourished.");
 }

@@ -1,5 +1,5 @@
 // Tests of the room descriptions: their shape, the ways out they name, the facts they must tell.
-#include "flow/room_descriptions.hpp"
+#include "world/world.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +11,14 @@
 #include <string_view>
 #include <vector>
 
-#include "world/world.hpp"
+#include "world/room_ids.hpp"
 
 namespace vellumore {
 namespace {
 
-inline constexpr RoomId HANDYS_HOUSE = 80;
 inline constexpr std::size_t HANDYS_SHARED_LINES = 6;
 
-// Every room with the delivery flag it is read with: room 80 twice, the others once.
+// Every room with the delivery flag it is read with: Handy's house twice, the others once.
 struct Form {
     RoomId room;
     bool delivered;
@@ -94,7 +93,7 @@ std::vector<NounId> directionsNamed(const Form& form)
 
 TEST(RoomDescriptions, EveryRoomHasItsNumberOfLines)
 {
-    // Index: RoomId; room 80 before the delivery of azrael.
+    // Index: RoomId; Handy's house before the delivery of azrael.
     constexpr std::size_t LINES[ROOM_COUNT + 1] = {
         0,
         3, 3, 3, 3, 4, 3, 3, 3, 2, 3,  // 1-10
@@ -204,19 +203,21 @@ struct Fact {
 TEST(RoomDescriptions, RoomsTellWhatThePlayerNeeds)
 {
     const std::vector<Fact> facts{
-        {{3, false}, {"'buy <item>'", "'sell <item>'", "'list'", "clerk"}, {}},
-        {{5, false}, {"fountain", "mossy green", "drinkable"}, {}},
-        {{15, false}, {"pond", "not look healthy"}, {}},
-        {{20, false}, {"tree with low branches", "north", "climbable"}, {}},
-        {{22, false}, {"poorly made ladder", "leads up", "treetops"}, {}},
-        {{55, false}, {"goblin", "demands money of all who cross"}, {}},
-        {{65, false}, {"goblin", "demands money of all who cross"}, {}},
-        {{64, false}, {"Mordimar", ",'", "fight"}, {}},
-        {{80, false},
+        {{VILLAGE_SHOP, false}, {"'buy <item>'", "'sell <item>'", "'list'", "clerk"}, {}},
+        {{VILLAGE_FOUNTAIN, false}, {"fountain", "mossy green", "drinkable"}, {}},
+        {{POND, false}, {"pond", "not look healthy"}, {}},
+        {{REDWOOD_PATHS, false}, {"tree with low branches", "north", "climbable"}, {}},
+        {{REDWOOD_LADDER, false}, {"poorly made ladder", "leads up", "treetops"}, {}},
+        {{BRIDGE_MIDDLE, false}, {"goblin", "demands money of all who cross"}, {}},
+        {{GOBLIN_BRIDGE, false}, {"goblin", "demands money of all who cross"}, {}},
+        {{MORDIMARS_HALL, false}, {"Mordimar", ",'", "fight"}, {}},
+        {{HANDYS_HOUSE, false},
          {"Handy", "wooden statue", "Welcome", "robot", "dam building next fall", "nice new rug",
           "Bring azrael", "tools"},
          {"Thank"}},
-        {{80, true}, {"Handy", "wooden statue", "Thank you for the nice rug"}, {"Bring azrael"}},
+        {{HANDYS_HOUSE, true},
+         {"Handy", "wooden statue", "Thank you for the nice rug"},
+         {"Bring azrael"}},
     };
     for (const Fact& fact : facts) {
         const std::string text = joinedText(fact.form);
