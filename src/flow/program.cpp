@@ -6,6 +6,7 @@
 #include "command/command_reader.hpp"
 #include "command/dispatch.hpp"
 #include "console/console.hpp"
+#include "flow/play_watcher.hpp"
 #include "flow/room_presentation.hpp"
 #include "flow/rules.hpp"
 #include "flow/story.hpp"
@@ -76,8 +77,12 @@ void runProgram(Console& console)
     GameState state;
     for (;;) {
         startNewGame(state, console);
+        if (PlayWatcher* watcher = playWatcher()) watcher->gameStarted();
         showTitleScreen(console);
-        if (askForSavedGame(console)) loadGame(state, console);
+        if (askForSavedGame(console)) {
+            loadGame(state, console);
+            if (PlayWatcher* watcher = playWatcher()) watcher->savedGameLoaded();
+        }
         presentRoom(state, console);
         TurnOutcome outcome = TurnOutcome::END_TURN;
         while (outcome != TurnOutcome::PLAYER_DIED && outcome != TurnOutcome::END_PROGRAM)
