@@ -93,7 +93,7 @@ export class GamePage {
     return this.page.evaluate(() => {
       const buffer = window.vellumorePage.terminal.buffer.active;
       const lines = [];
-      for (let i = 0; i < 25; ++i) lines.push(buffer.getLine(buffer.viewportY + i).translateToString(true));
+      for (let i = 0; i < 25; ++i) lines.push(buffer.getLine(buffer.viewportY + i).translateToString(true).trimEnd());
       return lines;
     });
   }
@@ -109,7 +109,7 @@ export class GamePage {
       if (!page) return false;
       const buffer = page.terminal.buffer.active;
       let screen = '';
-      for (let i = 0; i < 25; ++i) screen += buffer.getLine(buffer.viewportY + i).translateToString(true) + '\n';
+      for (let i = 0; i < 25; ++i) screen += buffer.getLine(buffer.viewportY + i).translateToString(true).trimEnd() + '\n';
       return source !== null ? new RegExp(source, flags).test(screen) : screen.includes(plain);
     }, { timeout, polling: 50 }, text instanceof RegExp ? null : text, source, flags);
   }
