@@ -63,8 +63,9 @@ export class GamePage {
     await page.setViewport({ width: 1000, height: 700 });
     const game = new GamePage(context, page, url);
     if (downloads) {
-      const session = await page.createCDPSession();
-      await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+      const session = await browser.target().createCDPSession();
+      await session.send('Browser.setDownloadBehavior',
+        { behavior: 'allow', downloadPath: downloads, browserContextId: context.id });
     }
     await game.goto(virtualTime);
     return game;
