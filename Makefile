@@ -45,7 +45,8 @@ install: build
 WEB_ENV = NODE_PATH=$(or $(NODE_PATH),/usr/share/nodejs) PUPPETEER_SKIP_DOWNLOAD=1
 
 web: web/node_modules/.package-lock.json
-	@$(WEB_ENV) emcmake cmake --preset web >/dev/null
+	@mkdir -p build
+	@$(WEB_ENV) emcmake cmake --preset web >build/web-configure.log 2>&1 || (cat build/web-configure.log; false)
 	@$(WEB_ENV) cmake --build --preset web
 
 web/node_modules/.package-lock.json: web/package.json web/package-lock.json

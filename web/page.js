@@ -110,7 +110,9 @@
     terminal.focus();
   });
 
-  createVellumore({ vellumoreTerminal: bridge }).then((game) => {
+  // Started by the page before this script, so that it compiles meanwhile.
+  window.vellumoreGame.then((game) => {
+    game.vellumoreTerminal = bridge;
     page.game = game;
     play();
   });
