@@ -45,7 +45,8 @@ install: build
 WEB_ENV = NODE_PATH=$(or $(NODE_PATH),/usr/share/nodejs) PUPPETEER_SKIP_DOWNLOAD=1
 
 web: web/node_modules/.package-lock.json
-	@$(WEB_ENV) emcmake cmake --preset web >/dev/null
+	@mkdir -p build
+	@$(WEB_ENV) emcmake cmake --preset web >build/web-configure.log 2>&1 || (cat build/web-configure.log; false)
 	@$(WEB_ENV) cmake --build --preset web
 
 web/node_modules/.package-lock.json: web/package.json web/package-lock.json
@@ -55,10 +56,10 @@ web-serve: web
 	@echo "Serving build/web on http://127.0.0.1:8080/"
 	@python3 -m http.server --bind 127.0.0.1 --directory build/web 8080
 
-# The core's unit tests under Node, then the page in headless chromium.
-web-test: web
+# The page in headless chromium, with saves of the native game beside it, and the core's unit
+# tests built for WebAssembly and run under Node.
+web-test: web build
 	@$(WEB_ENV) cmake --build --preset web --target vellumore_tests
-	@$(WEB_ENV) node build/web-cmake/tests/vellumore_tests.js --gtest_brief=1
 	@cd web && $(WEB_ENV) node --test
 
 web-bench: web

@@ -84,7 +84,7 @@
     link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
     link.download = 'game.sav';
     link.click();
-    URL.revokeObjectURL(link.href);
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);  // once the download has begun
     say('');
   });
 
@@ -110,7 +110,9 @@
     terminal.focus();
   });
 
-  createVellumore({ vellumoreTerminal: bridge }).then((game) => {
+  // Started by the page before this script, so that it compiles meanwhile.
+  window.vellumoreGame.then((game) => {
+    game.vellumoreTerminal = bridge;
     page.game = game;
     play();
   });

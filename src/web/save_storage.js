@@ -32,7 +32,7 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   // disk, and both the file and the storage keep the old save.
   var rename = FS.rename;
   FS.rename = function (from, to) {
-    if (to === savePath) {
+    if (to === savePath || (to.charAt(0) !== '/' && FS.cwd() + '/' + to === savePath)) {
       try {
         localStorage.setItem(storageKey, textOf(FS.readFile(from)));
       } catch (refused) {

@@ -63,8 +63,9 @@ export class GamePage {
     await page.setViewport({ width: 1000, height: 700 });
     const game = new GamePage(context, page, url);
     if (downloads) {
-      const session = await page.createCDPSession();
-      await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+      const session = await browser.target().createCDPSession();
+      await session.send('Browser.setDownloadBehavior',
+        { behavior: 'allow', downloadPath: downloads, browserContextId: context.id });
     }
     await game.goto(virtualTime);
     return game;
@@ -93,7 +94,7 @@ export class GamePage {
     return this.page.evaluate(() => {
       const buffer = window.vellumorePage.terminal.buffer.active;
       const lines = [];
-      for (let i = 0; i < 25; ++i) lines.push(buffer.getLine(buffer.viewportY + i).translateToString(true));
+      for (let i = 0; i < 25; ++i) lines.push(buffer.getLine(buffer.viewportY + i).translateToString(true).trimEnd());
       return lines;
     });
   }
@@ -109,7 +110,7 @@ export class GamePage {
       if (!page) return false;
       const buffer = page.terminal.buffer.active;
       let screen = '';
-      for (let i = 0; i < 25; ++i) screen += buffer.getLine(buffer.viewportY + i).translateToString(true) + '\n';
+      for (let i = 0; i < 25; ++i) screen += buffer.getLine(buffer.viewportY + i).translateToString(true).trimEnd() + '\n';
       return source !== null ? new RegExp(source, flags).test(screen) : screen.includes(plain);
     }, { timeout, polling: 50 }, text instanceof RegExp ? null : text, source, flags);
   }
