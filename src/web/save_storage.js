@@ -30,16 +30,19 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   // The save writes a new file beside "game.sav" and renames it over the old one. The
   // storage takes the new bytes first: when it refuses them, the rename fails as on a full
   // disk, and both the file and the storage keep the old save.
+  // Once both hold the new save, the page's `onGameSaved`, if it has one, is told.
   var rename = FS.rename;
   FS.rename = function (from, to) {
-    if (to === savePath || (to.charAt(0) !== '/' && FS.cwd() + '/' + to === savePath)) {
+    var isSave = to === savePath || (to.charAt(0) !== '/' && FS.cwd() + '/' + to === savePath);
+    if (isSave) {
       try {
         localStorage.setItem(storageKey, textOf(FS.readFile(from)));
       } catch (refused) {
         throw new FS.ErrnoError(NO_SPACE);
       }
     }
-    return rename(from, to);
+    rename(from, to);
+    if (isSave && Module['onGameSaved']) Module['onGameSaved']();
   };
 
   // For the page: the saved game's bytes, or null when there is none yet.

@@ -9,6 +9,7 @@
 
 #include "console/console.hpp"
 #include "flow/program_end.hpp"
+#include "web/map_watch.hpp"
 #include "web/web_host.hpp"
 #include "world/saved_game.hpp"
 
@@ -23,6 +24,7 @@ EMSCRIPTEN_KEEPALIVE int vellumore_play()
     // The runtime starts with the umask 0777: every file would be created with mode 0, and
     // the next load of "game.sav" would fail with error 70.
     ::umask(022);
+    watchForThePageMap();
     WebHost host;
     Console console{host};
     std::string failure;
