@@ -12,7 +12,7 @@
   const BOX_WIDTH = 120;
   const BOX_HEIGHT = 46;
   const STUB = 12;  // how far a way out to a room not yet seen reaches out of the box
-  const MARK = 7;   // the size of the marks of the ways up and down
+  const MARK = 10;  // the size of the marks of the ways up and down
   const NAME_LINE = 17;  // characters on one line of a name
   const LARGEST_SCALE = 1.4;
   const SMALLEST_SCALE = 0.9;
