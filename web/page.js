@@ -67,7 +67,7 @@
     ended.hidden = true;
     page.running = true;
     page.runs += 1;
-    terminal.reset();
+    if (page.runs > 1) terminal.reset();
     terminal.focus();
     const exitStatus = await page.game.ccall('vellumore_play', 'number', [], [], { async: true });
     page.running = false;
