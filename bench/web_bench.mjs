@@ -15,11 +15,10 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-// From the start of the navigation to the title's first line drawn in the page's DOM rows.
-async function timeToTitle(browser, url) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.evaluateOnNewDocument(() => {
+// From the start of each navigation to the title's first line drawn in the page's DOM rows:
+// every load in a fresh browser context (nothing cached), or all in one context, reloaded.
+async function timesToTitle(browser, url, { fresh }) {
+  const watch = () => {
     new MutationObserver((changes, observer) => {
       const rows = document.querySelector('.xterm-rows');
       if (rows && rows.textContent.includes('@@@ Vellumore @@@')) {
@@ -27,12 +26,23 @@ async function timeToTitle(browser, url) {
         observer.disconnect();
       }
     }).observe(document, { subtree: true, childList: true, characterData: true });
-  });
-  await page.goto(url);
-  await page.waitForFunction(() => window.titleShownAt !== undefined);
-  const shownAt = await page.evaluate(() => window.titleShownAt);
+  };
+  const times = [];
+  let context = null;
+  let page = null;
+  for (let i = 0; i < LOADS; ++i) {
+    if (fresh || !page) {
+      if (context) await context.close();
+      context = await browser.createBrowserContext();
+      page = await context.newPage();
+      await page.evaluateOnNewDocument(watch);
+    }
+    await page.goto(url);
+    await page.waitForFunction(() => window.titleShownAt !== undefined);
+    times.push(await page.evaluate(() => window.titleShownAt));
+  }
   await context.close();
-  return shownAt;
+  return times;
 }
 
 // From each keydown to the write that puts its character into the buffer, at the prompt.
@@ -75,8 +85,8 @@ async function keyToEcho(browser, url) {
 const server = await servePage();
 const chromium = await launchBrowser();
 try {
-  const loads = [];
-  for (let i = 0; i < LOADS; ++i) loads.push(await timeToTitle(chromium.browser, server.url));
+  const cold = await timesToTitle(chromium.browser, server.url, { fresh: true });
+  const warm = await timesToTitle(chromium.browser, server.url, { fresh: false });
   const gameBytes = ['vellumore.wasm', 'vellumore.js']
     .map((name) => gzipSync(readFileSync(join(PAGE_DIR, name)), { level: 9 }).length)
     .reduce((a, b) => a + b, 0);
@@ -84,8 +94,10 @@ try {
 
   console.log('| What | Figure | Target |');
   console.log('|---|---|---|');
-  console.log(`| navigation to the title on screen | ${median(loads).toFixed(0)} ms median, ` +
-    `${Math.max(...loads).toFixed(0)} ms max over ${LOADS} loads | <= 300 ms |`);
+  const loads = (times) => `${median(times).toFixed(0)} ms median, ` +
+    `${Math.max(...times).toFixed(0)} ms max over ${LOADS} loads`;
+  console.log(`| navigation to the title on screen, nothing cached | ${loads(cold)} | <= 300 ms |`);
+  console.log(`| the same, reloaded in one browser context | ${loads(warm)} | <= 300 ms |`);
   console.log(`| .wasm + .js gzipped, without the widget | ${(gameBytes / 1024).toFixed(1)} KB | <= 120 KB |`);
   console.log(`| key event to its echo in the buffer | ${median(echoes).toFixed(1)} ms median, ` +
     `${Math.max(...echoes).toFixed(1)} ms max over ${echoes.length} keys | <= 16 ms |`);

@@ -61,10 +61,13 @@
   window.vellumorePage = page;
 
   async function play() {
+    // Keys typed after a run has ended were meant for no game: a new run starts without them,
+    // as the terminal game's next start would. Those typed while the page loads are kept.
+    if (page.runs > 0) input = '';
     ended.hidden = true;
     page.running = true;
     page.runs += 1;
-    terminal.reset();
+    if (page.runs > 1) terminal.reset();
     terminal.focus();
     const exitStatus = await page.game.ccall('vellumore_play', 'number', [], [], { async: true });
     page.running = false;

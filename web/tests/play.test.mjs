@@ -142,8 +142,16 @@ test('Ctrl+C is the break key: the run ends at once and can start again', () =>
     await game.page.keyboard.up('Control');
     await game.ended();
     assert.equal(await game.page.evaluate(() => window.vellumorePage.exitStatus), 0);
+    // Keys typed into the screen after the end, the break key among them, are no part of
+    // the next run.
+    await game.page.click('#terminal');
+    await game.type('zz');
+    await game.page.keyboard.down('Control');
+    await game.press('c');
+    await game.page.keyboard.up('Control');
     await game.page.click('#play-again');
     await game.waitForText('@@@ Press any key to continue @@@');
+    await startNewGame(game);
   }));
 
 test('the terminal takes the keys after a click elsewhere on the page and a click on it', () =>
