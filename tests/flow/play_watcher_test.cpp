@@ -2,6 +2,7 @@
 #include "flow/play_watcher.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -28,8 +29,18 @@ public:
 
 class PlayWatcherTest : public ::testing::Test {
 protected:
-    void SetUp() override { watchPlay(&recorder); }
-    void TearDown() override { watchPlay(nullptr); }
+    // A save must be readable for the load that follows, also where the runtime starts with
+    // the umask 0777 (the web build's, under Node).
+    void SetUp() override
+    {
+        watchPlay(&recorder);
+        oldMask = ::umask(022);
+    }
+    void TearDown() override
+    {
+        watchPlay(nullptr);
+        ::umask(oldMask);
+    }
 
     // From the title to the first room, without a load.
     void startWithoutLoading()
@@ -42,6 +53,7 @@ protected:
     Recorder recorder;
     testing::FakeHost host;
     Console console{host};
+    mode_t oldMask = 0;
 };
 
 TEST_F(PlayWatcherTest, EveryRoomOfAWalkIsToldLitOrDark)
