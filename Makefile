@@ -64,6 +64,7 @@ web-test: web build
 
 web-bench: web
 	@cd web && $(WEB_ENV) node ../bench/web_bench.mjs
+	@cd web && $(WEB_ENV) node ../bench/map_bench.mjs
 
 clean:
 	@rm -rf build

@@ -135,13 +135,11 @@
     }
   }
 
-  function drawRoom(room, lit, boxes) {
+  // A room's box, its marks of the ways up and down, and its name when it was seen lit.
+  function drawRoom(room, lit) {
     const { name, exits } = map.plan.rooms[room];
     const [cx, cy] = centreOf(room);
-    const classes = ['room'];
-    if (!lit) classes.push('dark');
-    if (room === map.current) classes.push('current');
-    const group = element('g', { class: classes.join(' '), 'data-room': room }, boxes);
+    const group = element('g', { class: lit ? 'room' : 'room dark', 'data-room': room });
     element('rect', {
       x: cx - BOX_WIDTH / 2, y: cy - BOX_HEIGHT / 2, width: BOX_WIDTH, height: BOX_HEIGHT, rx: 4,
     }, group);
@@ -158,27 +156,45 @@
         class: 'mark', d: `M${left + 3} ${bottom - 3}h${MARK}l${-MARK} ${-MARK}z`,
       }, group).appendChild(document.createElementNS(SVG, 'title')).textContent = 'down';
     }
-    if (!lit) return;
+    if (!lit) return group;
     const lines = nameLines(name);
     const text = element('text', { x: cx, y: cy - ((lines.length - 1) * 6.5) }, group);
     lines.forEach((line, i) => {
       const span = element('tspan', { x: cx, dy: i === 0 ? '0.35em' : '13' }, text);
       span.textContent = line;
     });
+    return group;
   }
 
-  // The whole map afresh: the seen rooms' box, the ways, the rooms, and the current room in
-  // view when the map is larger than its panel.
-  map.draw = function () {
-    if (!map.plan) return;
+  // What is drawn now: the picture, each room's box as drawn (lit or dark), the box marked as
+  // the current room, and how many rooms the ways were drawn for. A move then changes only
+  // what it must: mostly the mark, now and then a new room and the ways round it.
+  let drawing = null;
+
+  function newDrawing() {
     const svg = element('svg', { role: 'img', 'aria-label': 'The rooms seen so far' });
     const arrow = element('marker', {
       id: 'map-arrow', viewBox: '0 0 10 10', refX: 10, refY: 5,
       markerWidth: 9, markerHeight: 9, markerUnits: 'userSpaceOnUse', orient: 'auto',
     }, element('defs', {}, svg));
     element('path', { d: 'M0 0L10 5L0 10z' }, arrow);
-    const lines = element('g', { class: 'ways' }, svg);
-    const boxes = element('g', { class: 'rooms' }, svg);
+    const ways = element('g', { class: 'ways' }, svg);
+    const rooms = element('g', { class: 'rooms' }, svg);
+    view.replaceChildren(svg);
+    return { svg, ways, rooms, boxes: new Map(), marked: null, waysFor: 0, frame: '' };
+  }
+
+  // The map brought up to what has been seen: the rooms' box on the grid, the rooms, the
+  // ways, the mark, and the current room scrolled into view when the map is larger than its
+  // panel.
+  map.draw = function () {
+    if (!map.plan) return;
+    // Read before anything changes, so that the page lays out once, after the draw.
+    const panelWidth = view.clientWidth, panelHeight = view.clientHeight;
+    const scrolledLeft = view.scrollLeft, scrolledTop = view.scrollTop;
+    if (!drawing || [...drawing.boxes.keys()].some((room) => !map.seen.has(room))) {
+      drawing = newDrawing();
+    }
     let minColumn = Infinity, minRow = Infinity, maxColumn = -Infinity, maxRow = -Infinity;
     for (const [room, lit] of map.seen) {
       const { column, row } = map.plan.rooms[room];
@@ -186,11 +202,28 @@
       maxColumn = Math.max(maxColumn, column);
       minRow = Math.min(minRow, row);
       maxRow = Math.max(maxRow, row);
-      drawWays(room, lines);
-      drawRoom(room, lit, boxes);
+      const drawn = drawing.boxes.get(room);
+      if (drawn && drawn.lit === lit) continue;
+      const group = drawRoom(room, lit);
+      if (drawn) drawn.group.replaceWith(group);
+      else drawing.rooms.appendChild(group);
+      drawing.boxes.set(room, { group, lit });
     }
-    view.replaceChildren(svg);
+    if (drawing.waysFor !== map.seen.size) {
+      const ways = document.createDocumentFragment();
+      for (const room of map.seen.keys()) drawWays(room, ways);
+      drawing.ways.replaceChildren(ways);
+      drawing.waysFor = map.seen.size;
+    }
+    const current = drawing.boxes.get(map.current);
+    const marked = current ? current.group : null;
+    if (drawing.marked !== marked) {
+      if (drawing.marked) drawing.marked.classList.remove('current');
+      if (marked) marked.classList.add('current');
+      drawing.marked = marked;
+    }
     if (map.seen.size === 0) return;
+
     // A margin of half a gutter round the boxes, so that the stubs show.
     const margin = (CELL_HEIGHT - BOX_HEIGHT) / 2 + STUB;
     const x = minColumn * CELL_WIDTH - margin, y = minRow * CELL_HEIGHT - margin;
@@ -199,15 +232,24 @@
     // As large as the panel allows, within bounds: a few rooms are not drawn huge, and many
     // stay readable, scrolled in the panel when it cannot hold them all.
     const scale = Math.min(LARGEST_SCALE, Math.max(SMALLEST_SCALE,
-      Math.min(view.clientWidth / width, view.clientHeight / height)));
-    svg.setAttribute('viewBox', `${x} ${y} ${width} ${height}`);
-    svg.setAttribute('width', Math.floor(width * scale));
-    svg.setAttribute('height', Math.floor(height * scale));
-    if (map.current && !panel.hidden) {
-      const [cx, cy] = centreOf(map.current);
-      view.scrollLeft = (cx - x) * scale - view.clientWidth / 2;
-      view.scrollTop = (cy - y) * scale - view.clientHeight / 2;
+      Math.min(panelWidth / width, panelHeight / height)));
+    const frame = `${x} ${y} ${width} ${height} ${scale}`;
+    if (drawing.frame !== frame) {
+      drawing.svg.setAttribute('viewBox', `${x} ${y} ${width} ${height}`);
+      drawing.svg.setAttribute('width', Math.floor(width * scale));
+      drawing.svg.setAttribute('height', Math.floor(height * scale));
+      drawing.frame = frame;
     }
+    if (!current || panel.hidden) return;
+    // The current room's box in the panel's scrolled area; scrolled to the middle when not
+    // all of it shows.
+    const [cx, cy] = centreOf(map.current);
+    const boxLeft = (cx - BOX_WIDTH / 2 - x) * scale, boxTop = (cy - BOX_HEIGHT / 2 - y) * scale;
+    const boxRight = boxLeft + BOX_WIDTH * scale, boxBottom = boxTop + BOX_HEIGHT * scale;
+    if (width * scale > panelWidth && (boxLeft < scrolledLeft || boxRight > scrolledLeft + panelWidth))
+      view.scrollLeft = (cx - x) * scale - panelWidth / 2;
+    if (height * scale > panelHeight && (boxTop < scrolledTop || boxBottom > scrolledTop + panelHeight))
+      view.scrollTop = (cy - y) * scale - panelHeight / 2;
   };
 
   // The switch: the panel shown or hidden, as the player left it last time.
