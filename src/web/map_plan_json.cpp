@@ -14,6 +14,18 @@ namespace {
 constexpr std::array<std::string_view, 7> DIRECTION_NAMES{"",     "north", "south", "east",
                                                           "west", "up",    "down"};
 
+// Whole numbers by hand: the plan's are small, and the page's game stays without the standard
+// library's number formatting.
+void appendNumber(std::string& json, int number)
+{
+    if (number < 0) {
+        json += '-';
+        number = -number;
+    }
+    if (number >= 10) appendNumber(json, number / 10);
+    json += static_cast<char>('0' + number % 10);
+}
+
 void appendString(std::string& json, std::string_view text)
 {
     json += '"';
@@ -29,23 +41,34 @@ void appendRoom(std::string& json, RoomId room)
     const MapPlace place = mapPlace(room);
     json += "{\"name\":";
     appendString(json, roomName(room));
-    json += ",\"column\":" + std::to_string(place.column) + ",\"row\":" + std::to_string(place.row);
+    json += ",\"column\":";
+    appendNumber(json, place.column);
+    json += ",\"row\":";
+    appendNumber(json, place.row);
     json += ",\"exits\":[";
     for (NounId direction = FIRST_DIRECTION; direction <= LAST_DIRECTION; ++direction) {
         if (direction != FIRST_DIRECTION) json += ',';
-        json += std::to_string(exitTo(room, direction));
+        appendNumber(json, exitTo(room, direction));
     }
     json += "]}";
 }
 
 void appendBend(std::string& json, const MapBend& bend)
 {
-    json += "{\"from\":" + std::to_string(bend.from) + ",\"direction\":";
+    json += "{\"from\":";
+    appendNumber(json, bend.from);
+    json += ",\"direction\":";
     appendString(json, DIRECTION_NAMES[static_cast<std::size_t>(bend.direction)]);
-    json += ",\"to\":" + std::to_string(bend.to) + ",\"route\":[";
+    json += ",\"to\":";
+    appendNumber(json, bend.to);
+    json += ",\"route\":[";
     for (std::size_t i = 0; i < bend.route.size(); ++i) {
         if (i != 0) json += ',';
-        json += "[" + std::to_string(bend.route[i].x) + "," + std::to_string(bend.route[i].y) + "]";
+        json += '[';
+        appendNumber(json, bend.route[i].x);
+        json += ',';
+        appendNumber(json, bend.route[i].y);
+        json += ']';
     }
     json += "]}";
 }
@@ -54,8 +77,11 @@ void appendBend(std::string& json, const MapBend& bend)
 
 std::string mapPlanJson()
 {
-    std::string json = "{\"columns\":" + std::to_string(MAP_COLUMNS) +
-                       ",\"rows\":" + std::to_string(MAP_ROWS) + ",\"rooms\":[null";
+    std::string json = "{\"columns\":";
+    appendNumber(json, MAP_COLUMNS);
+    json += ",\"rows\":";
+    appendNumber(json, MAP_ROWS);
+    json += ",\"rooms\":[null";
     for (RoomId room = 1; room <= ROOM_COUNT; ++room) {
         json += ',';
         appendRoom(json, room);
