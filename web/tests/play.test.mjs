@@ -59,6 +59,22 @@ test('a new game is saved, and after a reload the load question brings it back',
     await game.enter('n', TAVERN);
   }));
 
+test('a save the storage of the browser refuses is reported as a full disk, and the old save stays', () =>
+  withGame(async (game) => {
+    await startNewGame(game);
+    await game.enter('save', 'Saving...Done.');
+    const stored = await game.storedSave();
+    await game.enter('s', FOUNTAIN);
+    await game.page.evaluate(() => {
+      Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+    });
+    await game.enter('save', /Saving\.\.\.\nError 61 at pgm-ctr: 1206\n>/);
+    assert.equal(await game.storedSave(), stored);
+    assert.deepEqual(await game.page.evaluate(() => window.vellumorePage.game.FS.readdir('.')),
+      ['.', '..', 'game.sav'], 'no new file left beside the save');
+    await game.enter('n', TAVERN);
+  }));
+
 test('the line is edited with Backspace, Left and Escape, and Up and Down recall lines', () =>
   withGame(async (game) => {
     await startNewGame(game);
