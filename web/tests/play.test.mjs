@@ -124,6 +124,15 @@ test('a key pressed during a pause ends it and is kept for the next read', async
   }
 });
 
+test('a fight runs through its pauses to its end, deep in the calls of the game', () =>
+  withGame(async (game) => {
+    await startNewGame(game);
+    for (const line of ['u', 'e', 'get dagger', 'w', 'd', 's', 's', 's', 'wield dagger', 's']) {
+      await game.enter(line, new RegExp(`>${line}\\n(.*\\n)*>\\n`));
+    }
+    await game.enter('kill hellhound', /You killed hellhound\.|@@@ Press any key @@@/);
+  }));
+
 test('after quit the page says the game has ended, and Play again starts a new run', () =>
   withGame(async (game) => {
     await startNewGame(game);
