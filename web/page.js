@@ -102,7 +102,7 @@
       say(`Upload refused: the game would not load it (Error ${refusal.errorNumber} at ` +
           `pgm-ctr: ${refusal.position}). The saved game kept here is unchanged.`);
     } else {
-      say('Saved game uploaded: answer y to the load question to play it.');
+      say('Saved game uploaded: it loads when the load question is answered y.');
     }
     terminal.focus();
   });

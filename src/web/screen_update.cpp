@@ -21,10 +21,10 @@ std::string screenUpdate(const ScreenImage* shown, const ScreenImage& next)
 {
     std::string text;
     std::optional<Cell> colours;  // what the widget draws with now, ignoring the glyph
-    // Where the widget's cursor stands after the last glyph written; none after column 80,
-    // where the widget waits to wrap.
-    int atLine = 0;
-    int atColumn = 0;
+    // Where the widget's cursor stands: where the last update put it, then after the last
+    // glyph written; nowhere after column 80, where the widget waits to wrap.
+    int atLine = shown != nullptr ? std::min(shown->cursorLine, SCREEN_LINES) : 0;
+    int atColumn = shown != nullptr ? shown->cursorColumn : 0;
     for (int line = 1; line <= SCREEN_LINES; ++line) {
         for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
             const Cell& cell = next.at(line, column);

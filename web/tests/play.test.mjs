@@ -59,6 +59,22 @@ test('a new game is saved, and after a reload the load question brings it back',
     await game.enter('n', TAVERN);
   }));
 
+test('a save the storage of the browser refuses is reported as a full disk, and the old save stays', () =>
+  withGame(async (game) => {
+    await startNewGame(game);
+    await game.enter('save', 'Saving...Done.');
+    const stored = await game.storedSave();
+    await game.enter('s', FOUNTAIN);
+    await game.page.evaluate(() => {
+      Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+    });
+    await game.enter('save', /Saving\.\.\.\nError 61 at pgm-ctr: 1206\n>/);
+    assert.equal(await game.storedSave(), stored);
+    assert.deepEqual(await game.page.evaluate(() => window.vellumorePage.game.FS.readdir('.')),
+      ['.', '..', 'game.sav'], 'no new file left beside the save');
+    await game.enter('n', TAVERN);
+  }));
+
 test('the line is edited with Backspace, Left and Escape, and Up and Down recall lines', () =>
   withGame(async (game) => {
     await startNewGame(game);
@@ -107,6 +123,15 @@ test('a key pressed during a pause ends it and is kept for the next read', async
     await server.close();
   }
 });
+
+test('a fight runs through its pauses to its end, deep in the calls of the game', () =>
+  withGame(async (game) => {
+    await startNewGame(game);
+    for (const line of ['u', 'e', 'get dagger', 'w', 'd', 's', 's', 's', 'wield dagger', 's']) {
+      await game.enter(line, new RegExp(`>${line}\\n(.*\\n)*>\\n`));
+    }
+    await game.enter('kill hellhound', /You killed hellhound\.|@@@ Press any key @@@/);
+  }));
 
 test('after quit the page says the game has ended, and Play again starts a new run', () =>
   withGame(async (game) => {
