@@ -27,7 +27,7 @@ struct GameState {
     std::array<std::string_view, NOUN_COUNT + 1> examineTexts{};  // index 0 unused
     std::string containerWord;  // the command reader's memory of "in/from/to <word>"
 
-    // The Location of a noun; an id outside the table reads as nowhere.
+    // The Location of a noun; an id outside the table reads as nowhere, never as carried.
     Location locationOf(NounId noun) const
     {
         return isNoun(noun) ? nounLocation[static_cast<std::size_t>(noun)] : LOC_NOWHERE;

@@ -6,7 +6,7 @@ namespace vellumore::tables {
 
 // clang-format off
 const std::array<NounInfo, NOUN_COUNT + 1> NOUNS{{
-    {"", 0, "", 0},
+    {"", LOC_NOWHERE, "", 0},
     {"north", LOC_NOWHERE, "north: facing north.", PRICE_NOT_FOR_SALE},
     {"south", LOC_NOWHERE, "south: facing south.", PRICE_NOT_FOR_SALE},
     {"east", LOC_NOWHERE, "east: facing east.", PRICE_NOT_FOR_SALE},

@@ -25,7 +25,7 @@ std::string_view nounWord(NounId noun)
 
 Location startLocation(NounId noun)
 {
-    return isNoun(noun) ? tables::NOUNS[index(noun)].startLocation : 0;
+    return isNoun(noun) ? tables::NOUNS[index(noun)].startLocation : LOC_NOWHERE;
 }
 
 int nounPrice(NounId noun) { return isNoun(noun) ? tables::NOUNS[index(noun)].price : 0; }

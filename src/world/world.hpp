@@ -42,7 +42,8 @@ struct RoomInfo {
 
 inline constexpr int PRICE_NOT_FOR_SALE = 99;
 
-// Lookups never read outside their tables: an id out of range gives the empty text or 0.
+// Lookups never read outside their tables: an id out of range gives the empty text or 0, and
+// a noun out of range starts nowhere, as GameState::locationOf has it (0 would read as carried).
 std::string_view nounWord(NounId noun);
 Location startLocation(NounId noun);
 int nounPrice(NounId noun);

@@ -161,7 +161,7 @@ TEST_F(ProgramTest, DeathByThirstRestartsAtTheTitleWithEverythingReset)
         << "the screen is cleared and the title comes again";
     const auto restart = std::find(death, run.lines.end(), "Are you playing a saved game (y/n)?n");
     ASSERT_NE(restart, run.lines.end());
-    EXPECT_EQ(*(restart + 2), "Inside a Small Tavern") << "back in room 1";
+    EXPECT_EQ(*(restart + 2), "Inside a Small Tavern") << "back in the tavern";
     EXPECT_EQ(row(console, 1), "Are you playing a saved game (y/n)?n");
 }
 

@@ -160,6 +160,8 @@ TEST(WorldTablesTest, LookupsOutsideTheTablesAreEmpty)
         EXPECT_EQ(nounPrice(id), 0);
         EXPECT_EQ(examineText(state, id), "");
         EXPECT_EQ(state.locationOf(id), LOC_NOWHERE);
+        EXPECT_EQ(startLocation(id), LOC_NOWHERE) << "the table agrees with the state";
+        EXPECT_FALSE(state.atHand(id)) << "no id outside the table is ever carried";
     }
     for (int id : {-1, 0, ROOM_COUNT + 1, 101}) {
         EXPECT_EQ(roomName(id), "");
