@@ -4,7 +4,8 @@ export CMAKE_GENERATOR ?= $(if $(shell command -v ninja 2>/dev/null),Ninja,Unix 
 # Builds use every core.
 export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build play test transcripts sanitize bench fuzz format format-check install clean
+.PHONY: all build play test transcripts sanitize bench fuzz format format-check install clean \
+        web web-serve web-test web-bench
 
 all: build
 
@@ -51,6 +52,33 @@ format-check:
 
 install: build
 	@cmake --install build/default $(if $(PREFIX),--prefix $(PREFIX))
+
+# The page in build/web: emscripten builds the game, npm brings the terminal widget (and the
+# browser driver of the tests, which downloads no browser: the tests use Debian's chromium).
+# emscripten's own Node finds its modules through NODE_PATH.
+WEB_ENV = NODE_PATH=$(or $(NODE_PATH),/usr/share/nodejs) PUPPETEER_SKIP_DOWNLOAD=1
+
+web: web/node_modules/.package-lock.json
+	@mkdir -p build
+	@$(WEB_ENV) emcmake cmake --preset web >build/web-configure.log 2>&1 || (cat build/web-configure.log; false)
+	@$(WEB_ENV) cmake --build --preset web
+
+web/node_modules/.package-lock.json: web/package.json web/package-lock.json
+	@cd web && $(WEB_ENV) npm ci --no-audit --no-fund --loglevel=error
+
+web-serve: web
+	@echo "Serving build/web on http://127.0.0.1:8080/"
+	@python3 -m http.server --bind 127.0.0.1 --directory build/web 8080
+
+# The page in headless chromium, with saves of the native game beside it, and the core's unit
+# tests built for WebAssembly and run under Node.
+web-test: web build
+	@$(WEB_ENV) cmake --build --preset web --target vellumore_tests
+	@cd web && $(WEB_ENV) node --test
+
+web-bench: web
+	@cd web && $(WEB_ENV) node ../bench/web_bench.mjs
+	@cd web && $(WEB_ENV) node ../bench/map_bench.mjs
 
 clean:
 	@rm -rf build

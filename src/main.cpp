@@ -15,7 +15,7 @@
 
 #include "command/word_completion.hpp"
 #include "console/console.hpp"
-#include "flow/program.hpp"
+#include "flow/program_end.hpp"
 #include "terminal/command_line.hpp"
 #include "terminal/curses_host.hpp"
 #include "terminal/plain_host.hpp"
@@ -25,10 +25,6 @@
 namespace vellumore {
 
 namespace {
-
-constexpr int STATUS_OK = 0;
-constexpr int STATUS_FATAL_ERROR = 1;  // the report stands on the screen
-constexpr int STATUS_FAILURE = 2;      // the program itself, or its command line, went wrong
 
 // A standard stream the caller closed (vellumore <&-) is opened onto /dev/null, before
 // anything else is opened: otherwise the next file or pipe the game opens would take its
@@ -65,22 +61,6 @@ void openTerminal(Terminal& terminal, bool plain)
     if (terminal.typedAt) terminal.keys.emplace(STDIN_FILENO);
 }
 
-// What went wrong, in words for the error stream; none of them takes memory to say.
-const char* describe(const std::exception& error)
-{
-    return dynamic_cast<const std::bad_alloc*>(&error) != nullptr ? "out of memory" : error.what();
-}
-
-// The game ends, and the player sees its last screen; the break key may be down still. If
-// even that fails (no memory left), the screen stays as it was last drawn.
-void presentLastScreen(Console& console)
-{
-    try {
-        console.present();
-    } catch (...) {
-    }
-}
-
 // Everything in one scope: the host's destructor gives the terminal back before a word of
 // a failure goes to the error stream.
 int play(const CommandLine& options, std::string& failure)
@@ -91,29 +71,14 @@ int play(const CommandLine& options, std::string& failure)
         if (options.transcript) transcript.emplace(*options.transcript);
         openTerminal(terminal, options.plain);
     } catch (const std::exception& error) {
-        failure = describe(error);
+        failure = describeFailure(error);
         return STATUS_FAILURE;
     }
     std::optional<RecordingHost> recording;
     if (transcript) recording.emplace(*terminal.host, *transcript);
     Console console{recording ? *recording : *terminal.host};
     if (terminal.typedAt) console.setCompleter(wordsAfter);
-    int status = STATUS_OK;
-    try {
-        runProgram(console);
-    } catch (const ProgramBreak&) {
-        status = STATUS_OK;
-    } catch (const FatalError&) {
-        status = STATUS_FATAL_ERROR;
-    } catch (const std::exception& error) {
-        failure = describe(error);
-        status = STATUS_FAILURE;
-    } catch (...) {
-        failure = "unknown failure";
-        status = STATUS_FAILURE;
-    }
-    presentLastScreen(console);
-    return status;
+    return playToTheEnd(console, failure);
 }
 
 }  // namespace

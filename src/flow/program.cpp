@@ -10,6 +10,7 @@
 #include "flow/azrael_delivery.hpp"
 #include "flow/ending.hpp"
 #include "flow/quit_question.hpp"
+#include "flow/play_watcher.hpp"
 #include "flow/room_presentation.hpp"
 #include "flow/story.hpp"
 #include "flow/thirst.hpp"
@@ -100,8 +101,12 @@ void runProgram(Console& console)
     GameState state;
     for (;;) {
         startNewGame(state, console);
+        if (PlayWatcher* watcher = playWatcher()) watcher->gameStarted();
         showTitleScreen(console);
-        if (askForSavedGame(console)) loadGame(state, console);
+        if (askForSavedGame(console)) {
+            loadGame(state, console);
+            if (PlayWatcher* watcher = playWatcher()) watcher->savedGameLoaded();
+        }
         presentRoom(state, console);
         TurnOutcome outcome = TurnOutcome::END_TURN;
         while (outcome != TurnOutcome::PLAYER_DIED && outcome != TurnOutcome::END_PROGRAM)

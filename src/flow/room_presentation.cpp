@@ -4,6 +4,7 @@
 #include <array>
 
 #include "console/console.hpp"
+#include "flow/play_watcher.hpp"
 #include "world/game_state.hpp"
 #include "world/room_ids.hpp"
 #include "world/world.hpp"
@@ -17,13 +18,15 @@ constexpr std::array<std::string_view, 7> EXIT_TEXTS{"",       "north/ ", "south
 
 void presentRoom(const GameState& state, Console& console)
 {
+    const bool lit = state.lanternLit != 0 || state.currentRoom <= LAST_LIT_ROOM;
     console.printLine(roomName(state.currentRoom));
-    if (state.lanternLit != 0 || state.currentRoom <= LAST_LIT_ROOM)
+    if (lit)
         describeRoom(state, console);
     else
         console.printLine("It is too dark to see much of anything!");
     printExits(state, console);
     listObjectsHere(state, console);
+    if (PlayWatcher* watcher = playWatcher()) watcher->roomPresented(state.currentRoom, lit);
 }
 
 void describeRoom(const GameState& state, Console& console)

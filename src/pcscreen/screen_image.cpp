@@ -15,18 +15,6 @@ std::size_t indexOf(int line, int column)
     return static_cast<std::size_t>((line - 1) * SCREEN_COLUMNS + (column - 1));
 }
 
-std::string sgrFor(const Cell& cell, ColorDepth depth)
-{
-    const int fg = ansiColor(cell.fg & 7);
-    const int bg = ansiColor(cell.bg & 7);
-    const bool bright = cell.fg >= 8;
-    if (depth == ColorDepth::SIXTEEN)
-        return "\x1b[0;" + std::to_string((bright ? 90 : 30) + fg) + ";" + std::to_string(40 + bg) +
-               "m";
-    return std::string("\x1b[0;") + (bright ? "1;" : "") + std::to_string(30 + fg) + ";" +
-           std::to_string(40 + bg) + "m";
-}
-
 }  // namespace
 
 ScreenImage ScreenImage::of(const Screen& screen)
@@ -43,6 +31,18 @@ ScreenImage ScreenImage::of(const Screen& screen)
 const Cell& ScreenImage::at(int line, int column) const { return cells[indexOf(line, column)]; }
 
 Cell& ScreenImage::at(int line, int column) { return cells[indexOf(line, column)]; }
+
+std::string sgrFor(const Cell& cell, ColorDepth depth)
+{
+    const int fg = ansiColor(cell.fg & 7);
+    const int bg = ansiColor(cell.bg & 7);
+    const bool bright = cell.fg >= 8;
+    if (depth == ColorDepth::SIXTEEN)
+        return "\x1b[0;" + std::to_string((bright ? 90 : 30) + fg) + ";" + std::to_string(40 + bg) +
+               "m";
+    return std::string("\x1b[0;") + (bright ? "1;" : "") + std::to_string(30 + fg) + ";" +
+           std::to_string(40 + bg) + "m";
+}
 
 int ansiColor(int pcColor)
 {

@@ -36,6 +36,9 @@ struct CursorPlace {
 };
 CursorPlace shownCursor(const ScreenImage& image);
 
+// The SGR code that draws in the cell's colours, everything else reset.
+std::string sgrFor(const Cell& cell, ColorDepth depth);
+
 // The lines of the screen down to the cursor or the last one with something on it.
 int lastLineShown(const ScreenImage& image);
 

@@ -6,16 +6,11 @@
 #include <cwchar>
 
 #include "pcscreen/pc_charset.hpp"
+#include "pcscreen/typed_key.hpp"
 
 namespace vellumore {
 
 namespace {
-
-constexpr char32_t CTRL_C = 3;
-constexpr char32_t BACKSPACE = 8;
-constexpr char32_t LINE_FEED = 10;
-constexpr char32_t CARRIAGE_RETURN = 13;
-constexpr char32_t DEL = 127;
 
 CursesInput key(Key text) { return {CursesInput::Kind::KEY, std::move(text)}; }
 
@@ -58,13 +53,16 @@ CursesInput keyCode(int code)
 
 CursesInput character(char32_t code)
 {
-    if (code == CTRL_C) return {CursesInput::Kind::BREAK, {}};
-    if (code == CARRIAGE_RETURN || code == LINE_FEED) return key("\r");
-    if (code == BACKSPACE || code == DEL) return key("\x08");
-    if (code < 0x20) return key(Key(1, static_cast<char>(code)));  // Escape, Tab, Ctrl+letter
-    const auto pc = pcCharFor(code);
-    if (!pc) return {};  // a character the PC cannot show
-    return key(Key(1, static_cast<char>(*pc)));
+    TypedKey typed = typedKey(static_cast<char32_t>(code));
+    switch (typed.kind) {
+        case TypedKey::Kind::KEY:
+            return key(std::move(typed.key));
+        case TypedKey::Kind::BREAK:
+            return {CursesInput::Kind::BREAK, {}};
+        case TypedKey::Kind::NOTHING:
+            break;
+    }
+    return {};
 }
 
 // The keys that the ANSI standard sends as CSI or SS3 and a final letter.

@@ -530,7 +530,7 @@ constexpr DescriptionLines thankful()
     DescriptionLines lines{};
     const DescriptionLines& wishing = ROOMS[static_cast<std::size_t>(HANDYS_HOUSE)].description;
     auto end = std::copy_n(wishing.begin(), HANDYS_OPENING_LINES, lines.begin());
-    std::ranges::copy(HANDYS_THANKS, end);
+    std::copy(std::begin(HANDYS_THANKS), std::end(HANDYS_THANKS), end);
     return lines;
 }
 }  // namespace

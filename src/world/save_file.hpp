@@ -52,4 +52,10 @@ std::optional<FileError> writeSaveFile(std::string_view text, WriteCall write);
 // out of their range).
 std::variant<SaveRecord, FileError> readSaveFile();
 
+// The record in these bytes, judged as a load judges the bytes of "game.sav".
+std::variant<SaveRecord, FileError> recordOfSaveText(std::string_view bytes);
+
+// Why a load would refuse a file of these bytes, or nothing when it would load them.
+std::optional<FileError> refusalOfSaveText(std::string_view bytes);
+
 }  // namespace vellumore

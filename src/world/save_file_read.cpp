@@ -57,14 +57,10 @@ std::variant<int, FileError> openForReading()
 
 }  // namespace
 
-std::variant<SaveRecord, FileError> readSaveFile()
+std::variant<SaveRecord, FileError> recordOfSaveText(std::string_view bytes)
 {
-    const std::variant<int, FileError> opened = openForReading();
-    if (const FileError* error = std::get_if<FileError>(&opened)) return *error;
-    const FileDescriptor file(std::get<int>(opened));
-    const std::variant<std::string, FileError> bytes = readBounded(file.get());
-    if (const FileError* error = std::get_if<FileError>(&bytes)) return *error;
-    TextSource source(std::get<std::string>(bytes));
+    if (bytes.size() > SAVE_FILE_LARGEST) return FileError{ERROR_NOT_A_SAVED_GAME, LOAD_TOO_LARGE};
+    TextSource source(bytes);
     std::size_t longestNumber = 0;
     const std::optional<SaveRecord> record = readRecord(source, &longestNumber);
     if (longestNumber > NUMBER_TEXT_LONGEST)
@@ -73,6 +69,23 @@ std::variant<SaveRecord, FileError> readSaveFile()
     if (!isRecordTheGameCouldWrite(*record))
         return FileError{ERROR_NOT_A_SAVED_GAME, LOAD_NOT_A_SAVED_GAME};
     return *record;
+}
+
+std::optional<FileError> refusalOfSaveText(std::string_view bytes)
+{
+    const std::variant<SaveRecord, FileError> read = recordOfSaveText(bytes);
+    if (const FileError* error = std::get_if<FileError>(&read)) return *error;
+    return std::nullopt;
+}
+
+std::variant<SaveRecord, FileError> readSaveFile()
+{
+    const std::variant<int, FileError> opened = openForReading();
+    if (const FileError* error = std::get_if<FileError>(&opened)) return *error;
+    const FileDescriptor file(std::get<int>(opened));
+    const std::variant<std::string, FileError> bytes = readBounded(file.get());
+    if (const FileError* error = std::get_if<FileError>(&bytes)) return *error;
+    return recordOfSaveText(std::get<std::string>(bytes));
 }
 
 }  // namespace vellumore

@@ -14,7 +14,7 @@ std::size_t index(int id) { return static_cast<std::size_t>(id); }
 
 std::span<const std::string_view> linesOf(const DescriptionLines& lines)
 {
-    return {lines.begin(), std::ranges::find(lines, std::string_view{})};
+    return {lines.begin(), std::find(lines.begin(), lines.end(), std::string_view{})};
 }
 }  // namespace
 

@@ -206,6 +206,26 @@ INSTANTIATE_TEST_SUITE_P(
                     ERROR_NOT_A_SAVED_GAME}),
     [](const ::testing::TestParamInfo<LoadFailure>& row) { return std::string(row.param.name); });
 
+// A file handed over in bytes (an upload in the browser) is judged as a load would judge it.
+TEST_F(SavedGameTest, TheBytesAreRefusedExactlyWhenALoadRefusesThem)
+{
+    const std::string texts[] = {
+        saveRecordText(h.state),
+        newGameTextWith(3, " 12 "),
+        numberLines(57),
+        numberLines(57) + "\x1a" + numberLines(1),
+        "",
+        newGameTextWith(3, " 85 "),
+        newGameTextWith(0, " 1E+39 "),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(::testing::PrintToString(text.substr(0, 24)));
+        saveFileHolds(text);
+        const auto refusal = refusalOfSaveText(text);
+        EXPECT_EQ(refusal ? refusal->errorNumber : 0, load());
+    }
+}
+
 TEST_F(SavedGameTest, AnUnreadableFileIsRefused)
 {
     if (::geteuid() == 0) GTEST_SKIP() << "permission bits refuse nothing to root";

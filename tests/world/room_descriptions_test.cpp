@@ -149,7 +149,8 @@ TEST(RoomDescriptions, EveryLineFitsTheScreenInPlainText)
             SCOPED_TRACE(formName(form) + ": \"" + std::string(line) + "\"");
             EXPECT_FALSE(line.empty());
             EXPECT_LE(line.size(), 79u);
-            EXPECT_TRUE(std::ranges::all_of(line, [](char c) { return c >= ' ' && c <= '~'; }))
+            EXPECT_TRUE(std::all_of(line.begin(), line.end(),
+                                    [](char c) { return c >= ' ' && c <= '~'; }))
                 << "a character outside printable ASCII";
             EXPECT_NE(line.front(), ' ');
             EXPECT_NE(line.back(), ' ');
@@ -186,7 +187,7 @@ TEST(RoomDescriptions, EveryWayOutIsNamed)
         const std::vector<NounId> named = directionsNamed(form);
         for (NounId direction = FIRST_DIRECTION; direction <= LAST_DIRECTION; ++direction) {
             if (exitTo(form.room, direction) == NO_EXIT) continue;
-            EXPECT_NE(std::ranges::find(named, direction), named.end())
+            EXPECT_NE(std::find(named.begin(), named.end(), direction), named.end())
                 << formName(form) << " never names its way " << nounWord(direction);
         }
     }

@@ -1,0 +1,68 @@
+// The saved game of the browser: "game.sav" lives in the page's localStorage, so that it
+// outlasts the tab. It is read into the game's file system before a run starts, and written
+// through at the moment a save renames its new file over the old one, so a tab closed right
+// after "Done." keeps the save.
+
+Module['preRun'] = [].concat(Module['preRun'] || [], function () {
+  var directory = '/vellumore';
+  var savePath = directory + '/game.sav';
+  var storageKey = Module['saveStorageKey'] || 'vellumore/game.sav';
+  // errno ENOSPC in this runtime's numbering: the game reports it as a full disk (61).
+  var NO_SPACE = 51;
+
+  // The file's bytes as a string of the same char codes, the form localStorage holds.
+  function textOf(bytes) {
+    var text = '';
+    for (var i = 0; i < bytes.length; ++i) text += String.fromCharCode(bytes[i]);
+    return text;
+  }
+  function bytesOf(text) {
+    var bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
+    return bytes;
+  }
+
+  FS.mkdir(directory);
+  FS.chdir(directory);
+  var stored = localStorage.getItem(storageKey);
+  if (stored !== null) FS.writeFile(savePath, bytesOf(stored));
+
+  // The save writes a new file beside "game.sav" and renames it over the old one. The
+  // storage takes the new bytes first: when it refuses them, the rename fails as on a full
+  // disk, and both the file and the storage keep the old save.
+  // Once both hold the new save, the page's `onGameSaved`, if it has one, is told.
+  var rename = FS.rename;
+  FS.rename = function (from, to) {
+    var isSave = to === savePath || (to.charAt(0) !== '/' && FS.cwd() + '/' + to === savePath);
+    if (isSave) {
+      try {
+        localStorage.setItem(storageKey, textOf(FS.readFile(from)));
+      } catch (refused) {
+        throw new FS.ErrnoError(NO_SPACE);
+      }
+    }
+    rename(from, to);
+    if (isSave && Module['onGameSaved']) Module['onGameSaved']();
+  };
+
+  // For the page: the saved game's bytes, or null when there is none yet.
+  Module['savedGame'] = function () {
+    return FS.analyzePath(savePath).exists ? FS.readFile(savePath) : null;
+  };
+
+  // For the page: takes the bytes as the saved game, unless a load would refuse them; then
+  // nothing changes and the answer is the report the terminal game would give.
+  Module['offerSavedGame'] = function (bytes) {
+    var memory = _malloc(bytes.length + 8);
+    try {
+      HEAPU8.set(bytes, memory + 8);
+      var error = _vellumore_save_refusal(memory + 8, bytes.length, memory);
+      if (error !== 0) return { errorNumber: error, position: HEAP32[memory >> 2] };
+    } finally {
+      _free(memory);
+    }
+    localStorage.setItem(storageKey, textOf(bytes));
+    FS.writeFile(savePath, bytes);
+    return null;
+  };
+});

@@ -1,0 +1,87 @@
+// The browser's host: drawing, keys and waits through the page's terminal widget.
+#include "web/web_host.hpp"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "pcscreen/real_clock.hpp"
+#include "web/screen_update.hpp"
+#include "web/terminal_input.hpp"
+
+namespace vellumore {
+
+namespace {
+
+// clang-format off
+EM_JS(void, terminalWrite, (const char* text, int length), {
+    Module.vellumoreTerminal.write(UTF8ToString(text, length));
+});
+
+// What the keys sent, as UTF-8 in memory the caller frees; null when nothing came.
+EM_JS(char*, terminalTakeInput, (), {
+    const text = Module.vellumoreTerminal.takeInput();
+    if (!text) return 0;
+    const size = lengthBytesUTF8(text) + 1;
+    const bytes = _malloc(size);
+    stringToUTF8(text, bytes, size);
+    return bytes;
+});
+
+// The game's one wait: Asyncify puts the program aside until the page's promise settles,
+// and the page's event loop runs meanwhile.
+EM_ASYNC_JS(void, terminalWaitForInput, (int milliseconds), {
+    await Module.vellumoreTerminal.waitForInput(milliseconds);
+});
+// clang-format on
+
+}  // namespace
+
+void WebHost::present(const Screen& screen)
+{
+    const ScreenImage next = ScreenImage::of(screen);
+    const std::string update = screenUpdate(shownValid_ ? &shown_ : nullptr, next);
+    if (!update.empty()) terminalWrite(update.data(), static_cast<int>(update.size()));
+    shown_ = next;
+    shownValid_ = true;
+}
+
+void WebHost::gatherInput()
+{
+    const std::unique_ptr<char, decltype(&std::free)> text(terminalTakeInput(), &std::free);
+    if (!text) return;
+    for (TerminalInput& input : decodeTerminalInput(text.get())) {
+        if (input.kind == TerminalInput::Kind::BREAK)
+            breakPressed_ = true;
+        else
+            pending_.push_back(std::move(input.key));
+    }
+}
+
+std::optional<Key> WebHost::takeKey()
+{
+    gatherInput();
+    if (pending_.empty()) return std::nullopt;
+    Key key = std::move(pending_.front());
+    pending_.pop_front();
+    return key;
+}
+
+void WebHost::waitForKeyOrTick(double tickDeadline)
+{
+    gatherInput();
+    if (!pending_.empty() || breakPressed_) return;
+    terminalWaitForInput(millisecondsUntil(tickDeadline, ticksSinceMidnight()));
+}
+
+double WebHost::ticksSinceMidnight() { return realTicksSinceMidnight(); }
+
+bool WebHost::breakRequested()
+{
+    gatherInput();
+    return breakPressed_;
+}
+
+}  // namespace vellumore

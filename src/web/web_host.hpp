@@ -1,0 +1,32 @@
+// The browser's host: the screen drawn in the page's terminal widget, keys from it, waits
+// that give the page back its event loop, and the machine's clock.
+#pragma once
+
+#include <deque>
+
+#include "console/host.hpp"
+#include "pcscreen/screen_image.hpp"
+
+namespace vellumore {
+
+// Talks to the page through `Module.vellumoreTerminal`, which the page sets before the game
+// starts: write(text) draws on the widget, takeInput() gives what the keys sent since the
+// last call (or ""), and waitForInput(ms) settles when input comes or after ms (-1: no end).
+class WebHost final : public Host {
+public:
+    void present(const Screen& screen) override;
+    std::optional<Key> takeKey() override;
+    void waitForKeyOrTick(double tickDeadline) override;
+    double ticksSinceMidnight() override;
+    bool breakRequested() override;
+
+private:
+    void gatherInput();
+
+    ScreenImage shown_;  // what the widget shows, once shownValid_
+    bool shownValid_ = false;
+    std::deque<Key> pending_;
+    bool breakPressed_ = false;
+};
+
+}  // namespace vellumore

@@ -1,0 +1,50 @@
+// Vellumore in the browser: what the page calls to play a run of the program and to judge a
+// saved game handed to it.
+#include <emscripten.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "console/console.hpp"
+#include "flow/program_end.hpp"
+#include "web/map_watch.hpp"
+#include "web/web_host.hpp"
+#include "world/save_file.hpp"
+
+using namespace vellumore;
+
+extern "C" {
+
+// One run of the program, from the title to its end; the page awaits it and may call it
+// again for a new run. The exit status as the terminal game gives it.
+EMSCRIPTEN_KEEPALIVE int vellumore_play()
+{
+    // The runtime starts with the umask 0777: every file would be created with mode 0, and
+    // the next load of "game.sav" would fail with error 70.
+    ::umask(022);
+    watchForThePageMap();
+    WebHost host;
+    Console console{host};
+    // Where the page's map panel will hear of the rooms: flow/ is to offer a RoomWatcher, told
+    // the room and whether it was lit at every presentation of a room, which playToTheEnd
+    // hands to runProgram; this main registers one that calls the page's
+    // Module.vellumoreMap.roomShown(room, lit). Nothing of it enters console/ or the Host.
+    std::string failure;
+    const int status = playToTheEnd(console, failure);
+    if (!failure.empty()) std::fprintf(stderr, "vellumore: %s\n", failure.c_str());
+    return status;
+}
+
+// 0 when a load would take these bytes as "game.sav"; else the error number it would report,
+// with its program position stored at `position`.
+EMSCRIPTEN_KEEPALIVE int vellumore_save_refusal(const char* bytes, int size, int* position)
+{
+    const auto refusal = refusalOfSaveText(std::string_view(bytes, static_cast<std::size_t>(size)));
+    if (!refusal) return 0;
+    *position = refusal->position;
+    return refusal->errorNumber;
+}
+
+}  // extern "C"

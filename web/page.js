@@ -1,0 +1,122 @@
+// The page: the terminal widget, the bridge the game's host talks through, the saved-game
+// buttons, the screen reader switch and the end of a run.
+'use strict';
+
+(function () {
+  // The PC's sixteen colours in the order of the widget's ANSI palette.
+  const PC_THEME = {
+    foreground: '#55ff55', background: '#00aa00', cursor: '#55ff55', cursorAccent: '#00aa00',
+    selectionBackground: '#55ff55', selectionForeground: '#00aa00',
+    black: '#000000', red: '#aa0000', green: '#00aa00', yellow: '#aa5500',
+    blue: '#0000aa', magenta: '#aa00aa', cyan: '#00aaaa', white: '#aaaaaa',
+    brightBlack: '#555555', brightRed: '#ff5555', brightGreen: '#55ff55', brightYellow: '#ffff55',
+    brightBlue: '#5555ff', brightMagenta: '#ff55ff', brightCyan: '#55ffff', brightWhite: '#ffffff',
+  };
+
+  const terminal = new Terminal({
+    cols: 80, rows: 25, scrollback: 0, theme: PC_THEME,
+    fontFamily: '"DejaVu Sans Mono", "Liberation Mono", monospace', fontSize: 18,
+    cursorBlink: false, drawBoldTextInBrightColors: false,
+  });
+  const element = document.getElementById('terminal');
+  terminal.open(element);
+  terminal.focus();
+  element.addEventListener('click', () => terminal.focus());
+
+  // What the keys sent, until the game takes it; and the game's wait, if it waits.
+  let input = '';
+  let wake = null;
+  terminal.onData((data) => {
+    input += data;
+    if (wake) wake();
+  });
+
+  // The bridge of the game's host (src/web/web_host.hpp).
+  const bridge = {
+    write(text) { terminal.write(text); },
+    takeInput() {
+      const taken = input;
+      input = '';
+      return taken;
+    },
+    waitForInput(milliseconds) {
+      if (input) return Promise.resolve();
+      return new Promise((resolve) => {
+        let timer = null;
+        wake = () => {
+          wake = null;
+          clearTimeout(timer);
+          resolve();
+        };
+        if (milliseconds >= 0) timer = setTimeout(wake, milliseconds);
+      });
+    },
+  };
+
+  const status = document.getElementById('status');
+  const ended = document.getElementById('ended');
+  const say = (text) => { status.textContent = text; };
+
+  const page = { terminal, runs: 0, running: false, game: null };
+  window.vellumorePage = page;
+
+  async function play() {
+    // Keys typed after a run has ended were meant for no game: a new run starts without them,
+    // as the terminal game's next start would. Those typed while the page loads are kept.
+    if (page.runs > 0) input = '';
+    ended.hidden = true;
+    page.running = true;
+    page.runs += 1;
+    if (page.runs > 1) terminal.reset();
+    terminal.focus();
+    const exitStatus = await page.game.ccall('vellumore_play', 'number', [], [], { async: true });
+    page.running = false;
+    page.exitStatus = exitStatus;
+    ended.hidden = false;
+    document.getElementById('play-again').focus();
+  }
+  document.getElementById('play-again').addEventListener('click', play);
+
+  document.getElementById('download').addEventListener('click', () => {
+    const bytes = page.game && page.game.savedGame();
+    if (!bytes) {
+      say('There is no saved game yet: type save in the game first.');
+      return;
+    }
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    link.download = 'game.sav';
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);  // once the download has begun
+    say('');
+  });
+
+  const uploadFile = document.getElementById('upload-file');
+  document.getElementById('upload').addEventListener('click', () => uploadFile.click());
+  uploadFile.addEventListener('change', async () => {
+    const file = uploadFile.files[0];
+    uploadFile.value = '';
+    if (!file || !page.game) return;
+    const refusal = page.game.offerSavedGame(new Uint8Array(await file.arrayBuffer()));
+    if (refusal) {
+      say(`Upload refused: the game would not load it (Error ${refusal.errorNumber} at ` +
+          `pgm-ctr: ${refusal.position}). The saved game kept here is unchanged.`);
+    } else {
+      say('Saved game uploaded: it loads when the load question is answered y.');
+    }
+    terminal.focus();
+  });
+
+  const screenReader = document.getElementById('screen-reader');
+  screenReader.addEventListener('change', () => {
+    terminal.options.screenReaderMode = screenReader.checked;
+    terminal.focus();
+  });
+
+  // Started by the page before this script, so that it compiles meanwhile.
+  window.vellumoreGame.then((game) => {
+    game.vellumoreTerminal = bridge;
+    page.game = game;
+    play();
+  });
+})();

@@ -1,0 +1,154 @@
+// What every browser test needs: the built page served on 127.0.0.1, Debian's chromium under
+// puppeteer-core, a fresh browser context per test, virtual time that makes the game's pauses
+// instant, and the screen read from the widget's buffer.
+import { createServer } from 'node:http';
+import { mkdtempSync, readFileSync, rmSync, existsSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, extname, normalize, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+export const ROOT = normalize(join(dirname(fileURLToPath(import.meta.url)), '..', '..'));
+export const PAGE_DIR = join(ROOT, 'build', 'web');
+export const NATIVE_BINARY = join(ROOT, 'build', 'default', 'vellumore');
+
+const TYPES = {
+  '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.png': 'image/png',
+};
+
+// A static server of build/web on a free port; only files inside the folder are served.
+export async function servePage(dir = PAGE_DIR) {
+  const server = createServer((request, response) => {
+    const path = new URL(request.url, 'http://localhost').pathname;
+    const file = normalize(join(dir, path === '/' ? 'index.html' : path));
+    if (!file.startsWith(dir) || !existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream' });
+    response.end(readFileSync(file));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const { port } = server.address();
+  return { url: `http://127.0.0.1:${port}/`, close: () => new Promise((r) => server.close(r)) };
+}
+
+export async function launchBrowser() {
+  const userDataDir = mkdtempSync(join(tmpdir(), 'vellumore-chromium-'));
+  const args = [
+    '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+    '--disable-sync', '--no-first-run', `--user-data-dir=${userDataDir}`,
+  ];
+  // Chromium's sandbox cannot start as root; as anyone else it stays on.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true, args, userDataDir,
+  });
+  return {
+    browser,
+    close: async () => {
+      await browser.close();
+      rmSync(userDataDir, { recursive: true, force: true });
+    },
+  };
+}
+
+// One test's page in its own browser context (its own localStorage), at the title screen.
+export class GamePage {
+  static async open(browser, url, { virtualTime = true, downloads } = {}) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 1000, height: 700 });
+    const game = new GamePage(context, page, url);
+    if (downloads) {
+      const session = await browser.target().createCDPSession();
+      await session.send('Browser.setDownloadBehavior',
+        { behavior: 'allow', downloadPath: downloads, browserContextId: context.id });
+    }
+    await game.goto(virtualTime);
+    return game;
+  }
+
+  constructor(context, page, url) {
+    this.context = context;
+    this.page = page;
+    this.url = url;
+  }
+
+  // Loads the page afresh; with virtual time, every timer of the page fires at once.
+  async goto(virtualTime = true) {
+    await this.page.goto(this.url, { waitUntil: 'load' });
+    if (virtualTime) {
+      const session = await this.page.createCDPSession();
+      await session.send('Emulation.setVirtualTimePolicy', { policy: 'advance' });
+    }
+    await this.waitForText('Vellumore');
+  }
+
+  async reload(virtualTime = true) { await this.goto(virtualTime); }
+
+  // The 25 lines of the widget's screen, as text.
+  async lines() {
+    return this.page.evaluate(() => {
+      const buffer = window.vellumorePage.terminal.buffer.active;
+      const lines = [];
+      for (let i = 0; i < 25; ++i) lines.push(buffer.getLine(buffer.viewportY + i).translateToString(true).trimEnd());
+      return lines;
+    });
+  }
+
+  async screenText() { return (await this.lines()).join('\n'); }
+
+  // Waits until the screen shows the text (a string or a RegExp).
+  async waitForText(text, timeout = 10000) {
+    const source = text instanceof RegExp ? text.source : null;
+    const flags = text instanceof RegExp ? text.flags : '';
+    await this.page.waitForFunction((plain, source, flags) => {
+      const page = window.vellumorePage;
+      if (!page) return false;
+      const buffer = page.terminal.buffer.active;
+      let screen = '';
+      for (let i = 0; i < 25; ++i) screen += buffer.getLine(buffer.viewportY + i).translateToString(true).trimEnd() + '\n';
+      return source !== null ? new RegExp(source, flags).test(screen) : screen.includes(plain);
+    }, { timeout, polling: 50 }, text instanceof RegExp ? null : text, source, flags);
+  }
+
+  async type(text) { await this.page.keyboard.type(text); }
+  async press(key) { await this.page.keyboard.press(key); }
+
+  // Types a line and Enter; waits for the next prompt unless told what to wait for.
+  async enter(line, waitFor) {
+    const before = (await this.lines()).join('\n');
+    await this.type(line);
+    await this.press('Enter');
+    if (waitFor) await this.waitForText(waitFor);
+    return before;
+  }
+
+  async ended() {
+    await this.page.waitForFunction(() => !document.getElementById('ended').hidden, { timeout: 10000 });
+  }
+
+  async storedSave() {
+    return this.page.evaluate(() => localStorage.getItem('vellumore/game.sav'));
+  }
+
+  async status() { return this.page.$eval('#status', (e) => e.textContent); }
+
+  // Hands the bytes to "Upload saved game" as a chosen file.
+  async upload(path) {
+    const [chooser] = await Promise.all([
+      this.page.waitForFileChooser(),
+      this.page.click('#upload'),
+    ]);
+    await chooser.accept([path]);
+    await this.page.waitForFunction(() => document.getElementById('status').textContent !== '');
+  }
+
+  async close() { await this.context.close(); }
+}
+
+// The bytes of a file as a latin1 string, the form the page stores them in.
+export const latin1 = (bytes) => Buffer.from(bytes).toString('latin1');
