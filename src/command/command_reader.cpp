@@ -31,12 +31,6 @@ constexpr WholeLine WHOLE_LINE_COMMANDS[] = {
     {"save game", VERB_SAVE, 0},      {"quit", VERB_QUIT, 0},
 };
 
-bool isContainerKeyword(std::string_view word)
-{
-    return std::find(std::begin(CONTAINER_KEYWORDS), std::end(CONTAINER_KEYWORDS), word) !=
-           std::end(CONTAINER_KEYWORDS);
-}
-
 // The lines of WHOLE_LINE_COMMANDS, for Tab to offer.
 constexpr auto WHOLE_LINES = [] {
     std::array<std::string_view, std::size(WHOLE_LINE_COMMANDS)> lines{};
@@ -48,6 +42,12 @@ constexpr auto WHOLE_LINES = [] {
 }  // namespace
 
 std::span<const std::string_view> wholeLineCommands() { return WHOLE_LINES; }
+
+bool isContainerKeyword(std::string_view word)
+{
+    return std::find(std::begin(CONTAINER_KEYWORDS), std::end(CONTAINER_KEYWORDS), word) !=
+           std::end(CONTAINER_KEYWORDS);
+}
 
 LineWords splitLine(std::string_view line)
 {

@@ -28,6 +28,7 @@ using LineWords = std::array<std::string, MAX_LINE_WORDS + 1>;
 
 // Word 3 of a "put" line that makes word 4 the container.
 inline constexpr std::string_view CONTAINER_KEYWORDS[] = {"in", "from", "to"};
+bool isContainerKeyword(std::string_view word);
 
 // Every line that stands for a command as a whole, and only as a whole.
 std::span<const std::string_view> wholeLineCommands();

@@ -68,9 +68,7 @@ std::vector<std::string> wordsAfter(std::string_view before)
             for (std::string_view keyword : CONTAINER_KEYWORDS) found.push_back(goingOn(keyword));
             break;
         case 3:
-            if (verb != VERB_PUT || findNoun(words[1]) == 0 ||
-                std::ranges::find(CONTAINER_KEYWORDS, words[2]) == std::end(CONTAINER_KEYWORDS))
-                break;
+            if (verb != VERB_PUT || findNoun(words[1]) == 0 || !isContainerKeyword(words[2])) break;
             for (NounId container : {KNAPSACK, BACKPACK})
                 found.push_back(goingOn(nounWord(container)));
             break;

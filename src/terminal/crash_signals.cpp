@@ -79,7 +79,7 @@ void CrashSignals::arm(int fd, std::string_view bytes, const termios& modes)
 {
     armed = 0;
     resetLength = std::min(bytes.size(), RESET_MAX);
-    std::memcpy(resetBytes, bytes.data(), resetLength);
+    if (resetLength > 0) std::memcpy(resetBytes, bytes.data(), resetLength);  // none: no data
     resetModes = modes;
     resetFd = fd;
     armed = 1;

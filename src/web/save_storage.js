@@ -22,6 +22,18 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
     return bytes;
   }
 
+  // The path a name stands for from the current folder, with its "." and ".." worked out: the
+  // save names its file "./game.sav", or the end of a link.
+  function absolutePath(name) {
+    var parts = [];
+    var whole = name.charAt(0) === '/' ? name : FS.cwd() + '/' + name;
+    whole.split('/').forEach(function (part) {
+      if (part === '..') parts.pop();
+      else if (part !== '' && part !== '.') parts.push(part);
+    });
+    return '/' + parts.join('/');
+  }
+
   FS.mkdir(directory);
   FS.chdir(directory);
   var stored = localStorage.getItem(storageKey);
@@ -33,7 +45,7 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   // Once both hold the new save, the page's `onGameSaved`, if it has one, is told.
   var rename = FS.rename;
   FS.rename = function (from, to) {
-    var isSave = to === savePath || (to.charAt(0) !== '/' && FS.cwd() + '/' + to === savePath);
+    var isSave = absolutePath(to) === savePath;
     if (isSave) {
       try {
         localStorage.setItem(storageKey, textOf(FS.readFile(from)));

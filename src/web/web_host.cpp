@@ -76,6 +76,15 @@ void WebHost::waitForKeyOrTick(double tickDeadline)
     terminalWaitForInput(millisecondsUntil(tickDeadline, ticksSinceMidnight()));
 }
 
+// The type-ahead is full: keys that come meanwhile wait here, and only the clock or the break
+// key ends the wait. New input ends it early too; the console then looks at the clock again.
+void WebHost::waitForTick(double tickDeadline)
+{
+    gatherInput();
+    if (breakPressed_) return;
+    terminalWaitForInput(millisecondsUntil(tickDeadline, ticksSinceMidnight()));
+}
+
 double WebHost::ticksSinceMidnight() { return realTicksSinceMidnight(); }
 
 bool WebHost::breakRequested()
