@@ -192,6 +192,8 @@ test('the terminal takes the keys after a click elsewhere on the page and a clic
 
 test('the screen is light green on green, as text in the page; the README shows it', () =>
   withGame(async (game) => {
+    // Wide enough for the map beside the terminal, as on a desktop.
+    await game.page.setViewport({ width: 1600, height: 720 });
     await startNewGame(game);
     await game.enter('get food', 'Ok.');
     // The DOM renderer keeps the screen as text: selectable, and found by the browser.
