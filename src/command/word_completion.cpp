@@ -69,7 +69,8 @@ std::vector<std::string> wordsAfter(std::string_view before)
             break;
         case 3:
             if (verb != VERB_PUT || findNoun(words[1]) == 0 ||
-                std::ranges::find(CONTAINER_KEYWORDS, words[2]) == std::end(CONTAINER_KEYWORDS))
+                std::find(std::begin(CONTAINER_KEYWORDS), std::end(CONTAINER_KEYWORDS), words[2]) ==
+                    std::end(CONTAINER_KEYWORDS))
                 break;
             for (NounId container : {KNAPSACK, BACKPACK})
                 found.push_back(goingOn(nounWord(container)));

@@ -76,6 +76,15 @@ void WebHost::waitForKeyOrTick(double tickDeadline)
     terminalWaitForInput(millisecondsUntil(tickDeadline, ticksSinceMidnight()));
 }
 
+void WebHost::waitForTick(double tickDeadline)
+{
+    // The keys typed meanwhile are kept for later; the game looks at the clock again after
+    // each of them, and only the break key ends the wait before its time.
+    gatherInput();
+    if (breakPressed_) return;
+    terminalWaitForInput(millisecondsUntil(tickDeadline, ticksSinceMidnight()));
+}
+
 double WebHost::ticksSinceMidnight() { return realTicksSinceMidnight(); }
 
 bool WebHost::breakRequested()

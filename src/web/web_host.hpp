@@ -17,6 +17,7 @@ public:
     void present(const Screen& screen) override;
     std::optional<Key> takeKey() override;
     void waitForKeyOrTick(double tickDeadline) override;
+    void waitForTick(double tickDeadline) override;
     double ticksSinceMidnight() override;
     bool breakRequested() override;
 
