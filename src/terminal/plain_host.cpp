@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "console/screen.hpp"
+#include "pcscreen/escape_keys.hpp"
 #include "pcscreen/pc_charset.hpp"
 #include "pcscreen/real_clock.hpp"
 #include "terminal/descriptors.hpp"

@@ -1,14 +1,12 @@
-// Plain lines on a terminal: keys one at a time, the keys that send escape sequences, and
-// taking back an echoed character as plain text can.
+// Plain lines on a terminal: keys one at a time, and taking back an echoed character as
+// plain text can.
 #pragma once
 
 #include <termios.h>
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "console/host.hpp"
 #include "terminal/crash_signals.hpp"
 
 namespace vellumore {
@@ -35,14 +33,6 @@ private:
     termios saved_{};
     CrashSignals crash_;  // a crash, too, gives the terminal its modes back
 };
-
-// The key that bytes beginning with Escape stand for: an arrow, a function key and the
-// like, an Escape of its own, or, for a sequence the game has no key for, no key at all.
-struct EscapeSequence {
-    std::size_t length = 0;  // 0: the sequence has not arrived in full yet
-    Key key;                 // empty: nothing for the game
-};
-EscapeSequence readEscapeSequence(std::string_view bytes);
 
 // Erases on the terminal what of `sent` the line no longer begins with, a backspace, a
 // blank and a backspace each, and appends the rest of the line, to `out`. False, and

@@ -35,8 +35,7 @@ TEST_P(TerminalInputTest, GivesTheGamesKeys)
     EXPECT_EQ(decoded(GetParam().text), GetParam().keys);
 }
 
-const std::string UP = specialKey(scan::UP), DOWN = specialKey(scan::DOWN);
-const std::string LEFT = specialKey(scan::LEFT), RIGHT = specialKey(scan::RIGHT);
+const std::string UP = specialKey(scan::UP), LEFT = specialKey(scan::LEFT);
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TerminalInputTest,
@@ -48,17 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"TwoEscapes", "\x1b\x1b", {"\x1b", "\x1b"}},
                       Row{"CtrlCIsTheBreakKey", "a\x03", {"a", BREAK}},
                       Row{"TabAndCtrlLettersAsTheyCome", "\t\x01", {"\t", "\x01"}},
-                      Row{"Arrows", "\x1b[A\x1b[B\x1b[D\x1b[C", {UP, DOWN, LEFT, RIGHT}},
-                      Row{"ArrowsInApplicationMode", "\x1bOA\x1bOD", {UP, LEFT}},
-                      Row{"EditingKeys",
-                          "\x1b[H\x1b[F\x1b[3~\x1b[5~",
-                          {specialKey(scan::HOME), specialKey(scan::END), specialKey(scan::DELETE),
-                           specialKey(scan::PAGE_UP)}},
-                      Row{"FunctionKeys",
-                          "\x1bOP\x1b[15~\x1b[21~\x1b[24~",
-                          {specialKey(scan::F1), specialKey(scan::F1 + 4), specialKey(scan::F10),
-                           specialKey(scan::F12)}},
-                      Row{"ModifiedKeysMeanNothing", "\x1b[1;5A\x1b[15;2~x", {"x"}},
+                      // Which sequence is which key is the shared decoder's; here, that
+                      // keys and characters follow each other as they were typed.
+                      Row{"SequencesAmongCharacters",
+                          "\x1b[Ax\x1bOD\x1b[1;5A\x1b[15;2~y\x1b[3~",
+                          {UP, "x", LEFT, "y", specialKey(scan::DELETE)}},
+                      Row{"ASequenceBrokenOffLeavesTheEnter", "\x1b[\rn", {"\r", "n"}},
                       Row{"AltAndACharacterMeansNothing", "\x1bxy\x1b\xc3\xa9z", {"y", "z"}},
                       Row{"PcGlyphsTypedInUnicode", "\xc3\xa9\xe2\x96\x91", {"\x82", "\xb0"}},
                       Row{"CharactersThePcCannotShow", "\xe2\x82\xac\xf0\x9f\x98\x80.", {"."}},
