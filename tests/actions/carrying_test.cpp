@@ -54,6 +54,7 @@ constexpr const char* MUST_CARRY = "You must be carrying that first!";
 constexpr const char* NO_CONTAINER = "You aren't carrying the knapsack or backpack!";
 constexpr const char* CANT_PLACE = "You can't place it there.";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Get, CarryingRefusalTest,
     ::testing::Values(
@@ -73,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
                      .carriedCount = 9},
                     "get beaker", "You are carrying too much already!"}),
     [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Drop, CarryingRefusalTest,
     ::testing::Values(
@@ -83,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "drop food", DONT_HAVE},
         RefusalCase{"ACreatureStandingHere", {{{CLERK, START_ROOM}}}, "drop clerk", DONT_HAVE}),
     [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Put, CarryingRefusalTest,
     ::testing::Values(
@@ -104,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"CapitalisedContainer", {{{FOOD, LOC_CARRIED}, {KNAPSACK, LOC_CARRIED}}},
                     "put food in Knapsack", CANT_PLACE}),
     [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 // The carried count moves by its own steps only, whatever really changes hands.
 struct CountCase {
@@ -125,6 +131,7 @@ TEST_P(CarriedCountTest, ChangesByItsStepOnly)
     EXPECT_EQ(h.state.carriedCount - before, GetParam().change);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Steps, CarriedCountTest,
     ::testing::Values(
@@ -148,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"Inventory", {{{FOOD, LOC_CARRIED}}}, "inventory", 0},
         CountCase{"ARefusal", {}, "get lantern", 0}),
     [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 TEST(GetTest, TheLimitLetsTheCountReachNineAndNoFurther)
 {
@@ -204,6 +212,7 @@ TEST_P(PutTest, StowsTheThingInTheNamedContainer)
     EXPECT_EQ(h.state.locationOf(GetParam().noun), GetParam().into);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, PutTest,
     ::testing::Values(
@@ -217,6 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         PutCase{"TheCat", {{KNAPSACK, LOC_CARRIED}, {AZRAEL, LOC_CARRIED}},
                 "put azrael in knapsack", AZRAEL, LOC_IN_KNAPSACK}),
     [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 TEST(ContainerTest, TheKnapsackInsideItselfVanishesUntilTakenBackFromAnywhere)
 {

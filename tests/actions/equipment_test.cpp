@@ -45,6 +45,7 @@ TEST_P(EquipmentRefusalTest, AnswersItsLineAndChangesNothing)
 
 constexpr const char* BEYOND = "It's beyond your power to do that!";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, EquipmentRefusalTest,
     ::testing::Values(
@@ -78,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RemoveCarriedNotWorn", {{HELMET, LOC_CARRIED}}, 0, "remove helmet",
                     "You can't remove that."}),
     [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 TEST(EquipmentTest, WieldAndUnwieldMoveTheWeaponAndItsRecord)
 {
@@ -126,6 +128,7 @@ TEST_P(ArmourWalkTest, EachStepRoundsAfterItself)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Examples, ArmourWalkTest,
     ::testing::Values(
@@ -142,6 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"wear ring", 26}, {"wear cloak", 32}, {"wear boots", 38},
                     {"wear chainmail", 44}, {"wear helmet", 49}, {"inventory", 48}}}),
     [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 // The change of one step depends on the item and, for protections ending in a half, on
 // whether the value before is even or odd.
@@ -176,21 +180,25 @@ TEST(ArmourArithmeticTest, EveryItemWornOrTakenOffFromAnEvenAndAnOddValue)
 
 TEST(ArmourArithmeticTest, RoundsToNearestWithHalvesToEven)
 {
+    // clang-format off
     const std::pair<float, float> table[] = {
         {10.5f, 10}, {11.5f, 12}, {-0.5f, 0}, {-1.5f, -2}, {2.25f, 2}, {2.75f, 3},
         {-2.25f, -2}, {-2.75f, -3}, {7.0f, 7}, {0.0f, 0}, {32766.5f, 32766}, {-32767.5f, -32768},
     };
+    // clang-format on
     for (const auto& [value, whole] : table) EXPECT_EQ(roundHalfEven(value), whole) << value;
 }
 
 TEST(ArmourArithmeticTest, SaturatesAtTheBoundsOfASixteenBitInteger)
 {
     const float inf = std::numeric_limits<float>::infinity();
+    // clang-format off
     const std::pair<float, float> table[] = {
         {32767.5f, 32767}, {32768.0f, 32767}, {1e9f, 32767}, {inf, 32767},
         {-32768.5f, -32768}, {-32769.0f, -32768}, {-1e9f, -32768}, {-inf, -32768},
         {std::numeric_limits<float>::quiet_NaN(), 0},
     };
+    // clang-format on
     for (const auto& [value, whole] : table) EXPECT_EQ(roundHalfEven(value), whole) << value;
 }
 

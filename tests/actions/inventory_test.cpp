@@ -35,6 +35,7 @@ TEST_P(InventoryLinesTest, PrintsEveryLineInItsFormat)
     EXPECT_EQ(h.enter("inventory"), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Formats, InventoryLinesTest,
     ::testing::Values(
@@ -82,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {HEADING, "   knapsack.", "      The knapsack holds:", "        (Nothing)",
                        STATUS}}),
     [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 TEST(InventoryTest, TheStatusLineSetsEachNumberBetweenSingleBlanks)
 {

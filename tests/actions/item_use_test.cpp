@@ -30,6 +30,7 @@ TEST_P(ItemUseAnswerTest, PrintsItsLineAndChangesNothing)
     testing::expectRefusal(h, GetParam());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Examine, ItemUseAnswerTest,
     ::testing::Values(
@@ -58,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "examine azrael", {"azrael: a mischevious cat. He is asleep."}}),
     testing::turnCaseName);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Use, ItemUseAnswerTest,
     ::testing::Values(
@@ -97,7 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"AWeapon", [](GameState& s) { carry(s, DAGGER); },
                  "use dagger", {"You can't use that here."}}),
     testing::turnCaseName);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     ClimbReadEatDrink, ItemUseAnswerTest,
     ::testing::Values(
@@ -132,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "drink bottle", {"You can't drink that."}},
         TurnCase{"DrinkACreature", atFountain, "drink villager", {"You can't drink that."}}),
     testing::turnCaseName);
+// clang-format on
 
 TEST(ItemUseTest, TheLanternLightsFromEitherHalfOfThePair)
 {

@@ -29,6 +29,7 @@ TEST_P(ShopRefusalTest, PrintsItsLineAndChangesNothing)
     testing::expectRefusal(h, GetParam());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, ShopRefusalTest,
     ::testing::Values(
@@ -77,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"SellWhatTheClerkHasInStock", [](GameState& s) { inShop(s); },
                  "sell oil", {"The clerk says,'I don't see you carrying that.'"}}),
     testing::turnCaseName);
+// clang-format on
 
 class ShopTest : public ::testing::Test {
 protected:

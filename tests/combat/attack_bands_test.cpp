@@ -13,8 +13,8 @@ namespace vellumore {
 namespace {
 
 using testing::FightRig;
-using testing::lineStarting;
 using testing::Lines;
+using testing::lineStarting;
 
 constexpr int FULL_GOBLIN = 199;
 constexpr int NOTHING = testing::IDLE_CREATURE;
@@ -25,9 +25,8 @@ Lines between(const Lines& lines, std::string_view after, std::string_view until
 {
     auto from = std::find(lines.begin(), lines.end(), after);
     if (from != lines.end()) ++from;
-    const auto to = std::find_if(from, lines.end(), [&](const std::string& line) {
-        return line.starts_with(until);
-    });
+    const auto to = std::find_if(from, lines.end(),
+                                 [&](const std::string& line) { return line.starts_with(until); });
     return Lines(from, to);
 }
 
@@ -92,6 +91,7 @@ const char* const SMASHED = "You smashed goblin with a bone-crushing sound.";
 const char* const MASSACRED = "You massacred goblin into small fragments.";
 const char* const BLOCKED = "Your attack was blocked by goblin.";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     BareHands, PlayerBandTest,
     ::testing::Values(PlayerBandCase{NO_WEAPON, 1, {MISSED}, 0},
@@ -108,13 +108,16 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayerBandCase{NO_WEAPON, 30, {BLOCKED}, 0},
                       PlayerBandCase{NO_WEAPON, 35, {BLOCKED}, 0}),
     caseName);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     PlainWeapons, PlayerBandTest,
     ::testing::Values(PlayerBandCase{AXE, 15, {VERY_HARD, SMASHED}, 45},
                       PlayerBandCase{DAGGER, 22, {MASSACRED}, 40},
                       PlayerBandCase{SWORD, 26, {}, 0}),
     caseName);
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(
     BonusWeapons, PlayerBandTest,
@@ -140,9 +143,8 @@ TEST_F(ExchangeTest, TheBroadswordAtTwentySixStrikesTheCreatureDown)
     wield(BROADSWORD);
     rig.plan(FULL_GOBLIN, {{26, NOTHING}});
     EXPECT_EQ(rig.kill(GOBLIN), TurnOutcome::END_TURN);
-    EXPECT_EQ(playerLines(rig.transcript),
-              (Lines{"A bolt of lightning streaks down from above!",
-                     "Your BROADSWORD strikes goblin down!"}));
+    EXPECT_EQ(playerLines(rig.transcript), (Lines{"A bolt of lightning streaks down from above!",
+                                                  "Your BROADSWORD strikes goblin down!"}));
     EXPECT_EQ(lineStarting(rig.transcript, "Their HP:"), "");
     EXPECT_EQ(rig.state.locationOf(GOBLIN), LOC_SLAIN);
 }

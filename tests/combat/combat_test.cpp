@@ -44,6 +44,7 @@ TEST_P(KillRefusalTest, AnswersItsLineAndChangesNothing)
 constexpr const char* CANT_FIGHT = "You can't fight that!";
 constexpr const char* SACRED = "You can't fight here. This is a sacred place.";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, KillRefusalTest,
     ::testing::Values(
@@ -62,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TheCatCarried", GARGAMELS_CASTLE, {{AZRAEL, LOC_CARRIED}}, "kill azrael",
                     "The azrael isn't here."}),
     [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 struct StartCase {
     RoomId room;
@@ -96,12 +98,14 @@ TEST_F(FightTest, TheWorkedExchangeLineByLineWithItsPauses)
     EXPECT_EQ(rig.kill(GOBLIN), TurnOutcome::END_TURN);
     ASSERT_GE(rig.transcript.size(), 16u);
     const Lines firstExchange(rig.transcript.begin(), rig.transcript.begin() + 16);
+    // clang-format off
     EXPECT_EQ(firstExchange, (Lines{"You are fighting the goblin.", ">",
                                     "You are wielding nothing!", ">",
                                     "You hit goblin very hard.", "(pause 1)", ">",
                                     "The monster goblin is attacking.", "(pause 1)", ">",
                                     "It missed you.", ">", "(pause 1)",
                                     "Your HP: 192 ", "Their HP: 75 ", ">"}));
+    // clang-format on
 }
 
 TEST_F(FightTest, TheHitPointsAndTheFirstRollShareOneTick)
@@ -171,15 +175,15 @@ TEST(FireBallTest, TheSpellbookInHandBurnsTheCreatureAfterItsAnnouncement)
         ASSERT_GE(rig.transcript.size(), 14u);
         const Lines spell(rig.transcript.begin() + 4, rig.transcript.begin() + 14);
         EXPECT_EQ(spell, (row.burns ? Lines{"Your attack was blocked by goblin.", "(pause 1)", ">",
-                                           "The monster goblin is attacking.", "(pause 1)", ">",
-                                           "You cast FIRE-BALL...",
-                                           ">>>>>>>>>>>>>>>>>>>> F I R E - B A L L ! ! !",
-                                           "The monster is burnt to a crisp!",
-                                           "It massacred you into small fragments."}
-                                   : Lines{"Your attack was blocked by goblin.", "(pause 1)", ">",
-                                           "The monster goblin is attacking.", "(pause 1)", ">",
-                                           "It massacred you into small fragments.", ">",
-                                           "(pause 1)", "Your HP: 152 "}))
+                                            "The monster goblin is attacking.", "(pause 1)", ">",
+                                            "You cast FIRE-BALL...",
+                                            ">>>>>>>>>>>>>>>>>>>> F I R E - B A L L ! ! !",
+                                            "The monster is burnt to a crisp!",
+                                            "It massacred you into small fragments."}
+                                    : Lines{"Your attack was blocked by goblin.", "(pause 1)", ">",
+                                            "The monster goblin is attacking.", "(pause 1)", ">",
+                                            "It massacred you into small fragments.", ">",
+                                            "(pause 1)", "Your HP: 152 "}))
             << "the spellbook " << row.name;
     }
 }

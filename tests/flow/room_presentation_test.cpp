@@ -104,11 +104,9 @@ TEST(RoomPresentationTest, HandysHouseChangesOnceAzraelIsDelivered)
     h.state.lanternLit = 1;
     EXPECT_EQ(h.enter("look").size(), 1 + 9 + 1 + 1u);  // name, 9 lines, exits, handy
     h.state.setLocation(AZRAEL, LOC_DELIVERED);
-    EXPECT_EQ(
-        h.enter("look"),
-        concat({{"Handy Smurf"},
-                description(HANDYS_HOUSE, true),
-                {"Obvious exits: < /west/ >", "handy."}}));
+    EXPECT_EQ(h.enter("look"), concat({{"Handy Smurf"},
+                                       description(HANDYS_HOUSE, true),
+                                       {"Obvious exits: < /west/ >", "handy."}}));
 }
 
 }  // namespace

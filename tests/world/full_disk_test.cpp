@@ -6,8 +6,8 @@
 #include "support/game_harness.hpp"
 #include "support/scratch_directory.hpp"
 #include "support/small_disk.hpp"
-#include "world/save_record.hpp"
 #include "world/save_file.hpp"
+#include "world/save_record.hpp"
 
 namespace vellumore {
 namespace {

@@ -67,6 +67,7 @@ std::vector<std::string> wordsOf(std::string_view line)
 }
 
 // The words taken to name a way out, and the direction each names.
+// clang-format off
 const std::map<std::string, NounId, std::less<>> DIRECTION_WORDS{
     {"north", NORTH}, {"northern", NORTH}, {"northward", NORTH}, {"northwards", NORTH},
     {"south", SOUTH}, {"southern", SOUTH}, {"southward", SOUTH}, {"southwards", SOUTH},
@@ -77,6 +78,7 @@ const std::map<std::string, NounId, std::less<>> DIRECTION_WORDS{
     {"down", DOWN},   {"downward", DOWN},  {"downwards", DOWN},  {"downstairs", DOWN},
     {"downhill", DOWN}, {"downstream", DOWN},
 };
+// clang-format on
 
 // The directions a description names, in the order it names them.
 std::vector<NounId> directionsNamed(const Form& form)
@@ -94,6 +96,7 @@ std::vector<NounId> directionsNamed(const Form& form)
 TEST(RoomDescriptions, EveryRoomHasItsNumberOfLines)
 {
     // Index: RoomId; Handy's house before the delivery of azrael.
+    // clang-format off
     constexpr std::size_t LINES[ROOM_COUNT + 1] = {
         0,
         3, 3, 3, 3, 4, 3, 3, 3, 2, 3,  // 1-10
@@ -106,6 +109,7 @@ TEST(RoomDescriptions, EveryRoomHasItsNumberOfLines)
         4, 5, 7, 3, 5, 6, 6, 7, 6, 9,  // 71-80
         5, 6, 6, 7,                    // 81-84
     };
+    // clang-format on
     for (RoomId room = 1; room <= ROOM_COUNT; ++room) {
         EXPECT_EQ(roomDescription(room, false).size(), LINES[room]) << "room " << room;
     }
@@ -149,9 +153,9 @@ TEST(RoomDescriptions, EveryLineFitsTheScreenInPlainText)
             SCOPED_TRACE(formName(form) + ": \"" + std::string(line) + "\"");
             EXPECT_FALSE(line.empty());
             EXPECT_LE(line.size(), 79u);
-            EXPECT_TRUE(std::all_of(line.begin(), line.end(),
-                                    [](char c) { return c >= ' ' && c <= '~'; }))
-                << "a character outside printable ASCII";
+            EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char c) {
+                return c >= ' ' && c <= '~';
+            })) << "a character outside printable ASCII";
             EXPECT_NE(line.front(), ' ');
             EXPECT_NE(line.back(), ' ');
         }

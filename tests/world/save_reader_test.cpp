@@ -36,6 +36,7 @@ TEST_P(SaveReaderTest, ReadsTheNumbersAndThenFindsNoMore)
 
 const std::string LONG_TEXT = std::string(254, '0') + "7" + std::string(10, '9');
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, SaveReaderTest,
     ::testing::Values(
@@ -63,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"BasedNumbers", "&H1F,&B101,&17", {31, 5, 15}},
         ReaderCase{"ASignOrAPointAloneIsZero", "-,.,+", {0, 0, 0}}),
     readerCaseName);
+// clang-format on
 
 TEST(SaveRecordReaderTest, TakesFiftyEightNumbersAndLeavesTheRest)
 {

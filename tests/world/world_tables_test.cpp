@@ -77,8 +77,7 @@ TEST(WorldTablesTest, ItemsHeldByCreaturesAreTheOnesTheWorldNames)
     std::map<NounId, std::set<std::string>> held;
     for (NounId noun = 1; noun <= NOUN_COUNT; ++noun) {
         const Location where = state.locationOf(noun);
-        if (where > LOC_CARRIED_BY_BASE)
-            held[carrierOf(where)].insert(std::string(nounWord(noun)));
+        if (where > LOC_CARRIED_BY_BASE) held[carrierOf(where)].insert(std::string(nounWord(noun)));
     }
     const std::map<NounId, std::set<std::string>> expected{
         {GOBLIN, {"helmet", "chainmail", "boots", "cloak", "axe"}},
