@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "child_process.hpp"
 #include "support/small_disk.hpp"
@@ -20,6 +22,22 @@ std::string readFile(const std::string& path)
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+// Plays the keys in `folder` to the end of their input: the save among them fails with error
+// 61, and the look after it still shows `room`, as play goes on.
+void expectSaveRefusedAndPlayGoesOn(const std::string& folder, const std::string& keys,
+                                    const std::string& room, std::vector<std::string> command)
+{
+    ChildProcess game(std::move(command), folder);
+    game.write(keys);
+    game.closeInput();
+    game.readToEnd();
+    EXPECT_EQ(game.wait(), 0);
+    const std::string& output = game.output();
+    const auto saving = output.find(">save\nSaving...\nError 61 at pgm-ctr:");
+    ASSERT_NE(saving, std::string::npos) << output;
+    EXPECT_NE(output.find(">look\n" + room, saving), std::string::npos) << output;
 }
 
 // A small disk in a fresh directory, unmounted again afterwards.
@@ -49,15 +67,8 @@ TEST_F(FullDisk, ASaveLeavesTheOldFileWholeAndTheGameGoesOn)
     ASSERT_FALSE(before.empty());
     ASSERT_NO_FATAL_FAILURE(vellumore::testing::fillUp(disk + "/filler"));
 
-    ChildProcess game({VELLUMORE_BINARY}, disk);
-    game.write(" ns\ne\nsave\nlook\n");
-    game.closeInput();
-    game.readToEnd();
-    EXPECT_EQ(game.wait(), 0);
-    const std::string& output = game.output();
-    const auto saving = output.find(">save\nSaving...\nError 61 at pgm-ctr:");
-    ASSERT_NE(saving, std::string::npos) << output;
-    EXPECT_NE(output.find(">look\nIn the Village Shop", saving), std::string::npos) << output;
+    expectSaveRefusedAndPlayGoesOn(disk, " ns\ne\nsave\nlook\n", "In the Village Shop",
+                                   {VELLUMORE_BINARY});
     EXPECT_EQ(readFile(disk + "/game.sav"), before) << "the old save is whole";
 }
 
@@ -66,15 +77,8 @@ TEST_F(FullDisk, ASaveLeavesTheOldFileWholeAndTheGameGoesOn)
 TEST(FileSizeLimit, ASaveOverTheLimitIsReportedAndTheGameGoesOn)
 {
     TempDir dir;
-    ChildProcess game({"sh", "-c", "ulimit -f 0; exec \"$0\"", VELLUMORE_BINARY}, dir.path());
-    game.write(" ns\nsave\nlook\n");
-    game.closeInput();
-    game.readToEnd();
-    EXPECT_EQ(game.wait(), 0);
-    const std::string& output = game.output();
-    const auto saving = output.find(">save\nSaving...\nError 61 at pgm-ctr:");
-    ASSERT_NE(saving, std::string::npos) << output;
-    EXPECT_NE(output.find(">look\nBy a large Fountain", saving), std::string::npos) << output;
+    expectSaveRefusedAndPlayGoesOn(dir.path(), " ns\nsave\nlook\n", "By a large Fountain",
+                                   {"sh", "-c", "ulimit -f 0; exec \"$0\"", VELLUMORE_BINARY});
     EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "no file is left behind";
 }
 

@@ -151,4 +151,23 @@ export class GamePage {
 }
 
 // The bytes of a file as a latin1 string, the form the page stores them in.
+// Each test: its own server, its own browser context, the page at the title screen.
+export async function withGame(browser, body, options) {
+  const server = await servePage();
+  const game = await GamePage.open(browser, server.url, options);
+  try {
+    await body(game);
+  } finally {
+    await game.close();
+    await server.close();
+  }
+}
+
+// From the title to the load question, answered.
+export async function answerLoadQuestion(game, answer) {
+  await game.press('Enter');
+  await game.waitForText('(y/n)?');
+  await game.type(answer);
+}
+
 export const latin1 = (bytes) => Buffer.from(bytes).toString('latin1');

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { servePage, launchBrowser, GamePage, ROOT } from './harness.mjs';
+import { launchBrowser, ROOT, withGame as withGameIn, answerLoadQuestion } from './harness.mjs';
 
 const TAVERN = 'Inside a Small Tavern';
 const DARKNESS = 'It is too dark to see much of anything!';
@@ -15,6 +15,7 @@ const TAVERN_ROOM = 1, FOUNTAIN = 5, SHOP = 3, ENTRANCE = 9, PATH = 10, BURNT_ED
 const INTERSECTION = 12, MEADOW = 13, MEADOW_KNOLL = 14, ASH_WASTE = 30;
 
 let chromium;
+const withGame = (body, options) => withGameIn(chromium.browser, body, options);
 let scratch;
 before(async () => {
   chromium = await launchBrowser();
@@ -24,23 +25,6 @@ after(async () => {
   await chromium.close();
   rmSync(scratch, { recursive: true, force: true });
 });
-
-async function withGame(body) {
-  const server = await servePage();
-  const game = await GamePage.open(chromium.browser, server.url);
-  try {
-    await body(game);
-  } finally {
-    await game.close();
-    await server.close();
-  }
-}
-
-async function answerLoadQuestion(game, answer) {
-  await game.press('Enter');
-  await game.waitForText('(y/n)?');
-  await game.type(answer);
-}
 
 async function startNewGame(game) {
   await answerLoadQuestion(game, 'n');

@@ -3,27 +3,16 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { servePage, launchBrowser, GamePage, ROOT } from './harness.mjs';
+import { launchBrowser, ROOT, withGame as withGameIn } from './harness.mjs';
 
 const TAVERN = 'Inside a Small Tavern';
 const FOUNTAIN = 'By a large Fountain';
 const PROMPT_AT_END = /\n>\s*$/;
 
 let chromium;
+const withGame = (body, options) => withGameIn(chromium.browser, body, options);
 before(async () => { chromium = await launchBrowser(); });
 after(async () => { await chromium.close(); });
-
-// Each test: its own server, its own browser context, the page at the title screen.
-async function withGame(body) {
-  const server = await servePage();
-  const game = await GamePage.open(chromium.browser, server.url);
-  try {
-    await body(game);
-  } finally {
-    await game.close();
-    await server.close();
-  }
-}
 
 // From the title to the first room of a new game.
 async function startNewGame(game) {
@@ -107,22 +96,16 @@ test('the line is edited with Backspace, Left and Escape, and Up and Down recall
     assert.equal(await lastLine(game), '>get food', 'the latest line that begins so');
   }));
 
-test('a key pressed during a pause ends it and is kept for the next read', async () => {
+test('a key pressed during a pause ends it and is kept for the next read', () =>
   // Real time here: a 1-second pause after "Saving..." is cut short by the key.
-  const server = await servePage();
-  const game = await GamePage.open(chromium.browser, server.url, { virtualTime: false });
-  try {
+  withGame(async (game) => {
     await startNewGame(game);
     await game.type('save');
     await game.press('Enter');
     await game.type('i');  // during the pause after "Saving..."
     await game.waitForText('Saving...Done.');
     await game.waitForText(/Done\.\n>i/);
-  } finally {
-    await game.close();
-    await server.close();
-  }
-});
+  }, { virtualTime: false }));
 
 test('a fight runs through its pauses to its end, deep in the calls of the game', () =>
   withGame(async (game) => {

@@ -7,12 +7,13 @@ import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync, existsSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { servePage, launchBrowser, GamePage, NATIVE_BINARY, latin1 } from './harness.mjs';
+import { launchBrowser, NATIVE_BINARY, latin1, withGame as withGameIn, answerLoadQuestion } from './harness.mjs';
 
 const TAVERN = 'Inside a Small Tavern';
 const HALLWAY = 'Upstairs Hallway';
 
 let chromium;
+const withGame = (body, options) => withGameIn(chromium.browser, body, options);
 let scratch;
 before(async () => {
   chromium = await launchBrowser();
@@ -37,23 +38,6 @@ function nativeSave(name, keys) {
 // The keys of the same game in both: a new game, up to the small room for the lantern, a save.
 const WALK = ['u', 'e', 'get lantern'];
 const NATIVE_WALK_AND_SAVE = ` n\n${WALK.join('\n')}\nsave\nquit\ny`;
-
-async function withGame(body, options) {
-  const server = await servePage();
-  const game = await GamePage.open(chromium.browser, server.url, options);
-  try {
-    await body(game);
-  } finally {
-    await game.close();
-    await server.close();
-  }
-}
-
-async function answerLoadQuestion(game, answer) {
-  await game.press('Enter');
-  await game.waitForText('(y/n)?');
-  await game.type(answer);
-}
 
 async function playWalkAndSave(game) {
   await answerLoadQuestion(game, 'n');
