@@ -36,7 +36,14 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
 
   FS.mkdir(directory);
   FS.chdir(directory);
-  var stored = localStorage.getItem(storageKey);
+  // A browser that keeps no site storage still plays: without a saved game to begin with, and
+  // every save then fails as on a full disk.
+  var stored = null;
+  try {
+    stored = localStorage.getItem(storageKey);
+  } catch (blocked) {
+    stored = null;
+  }
   if (stored !== null) FS.writeFile(savePath, bytesOf(stored));
 
   // The save writes a new file beside "game.sav" and renames it over the old one. The
@@ -64,7 +71,11 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
 
   // For the page: takes the bytes as the saved game, unless a load would refuse them; then
   // nothing changes and the answer is the report the terminal game would give.
-  Module['offerSavedGame'] = function (bytes) {
+  // Only a byte past the largest file a load reads goes into the game's memory: that is
+  // enough for it to refuse a larger file, and a huge one cannot exhaust its memory.
+  var LARGEST_LOOKED_AT = 64 * 1024 + 1;
+  Module['offerSavedGame'] = function (whole) {
+    var bytes = whole.subarray(0, LARGEST_LOOKED_AT);
     var memory = _malloc(bytes.length + 8);
     try {
       HEAPU8.set(bytes, memory + 8);
@@ -73,7 +84,11 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
     } finally {
       _free(memory);
     }
-    localStorage.setItem(storageKey, textOf(bytes));
+    try {
+      localStorage.setItem(storageKey, textOf(bytes));
+    } catch (refused) {
+      return { errorNumber: 61, position: 0 };
+    }
     FS.writeFile(savePath, bytes);
     return null;
   };

@@ -27,10 +27,6 @@ EMSCRIPTEN_KEEPALIVE int vellumore_play()
     watchForThePageMap();
     WebHost host;
     Console console{host};
-    // Where the page's map panel will hear of the rooms: flow/ is to offer a RoomWatcher, told
-    // the room and whether it was lit at every presentation of a room, which playToTheEnd
-    // hands to runProgram; this main registers one that calls the page's
-    // Module.vellumoreMap.roomShown(room, lit). Nothing of it enters console/ or the Host.
     std::string failure;
     const int status = playToTheEnd(console, failure);
     if (!failure.empty()) std::fprintf(stderr, "vellumore: %s\n", failure.c_str());
