@@ -61,7 +61,11 @@ async function keyToEcho(browser, url) {
   await page.waitForFunction(() => window.vellumorePage.terminal.buffer.active.getLine(0)
     .translateToString().startsWith('Are you playing'));
   await page.keyboard.type('n');
-  while (!(await screen()).includes('>')) await new Promise((r) => setTimeout(r, 20));
+  const promptBy = Date.now() + 10000;
+  while (!(await screen()).includes('>')) {
+    if (Date.now() > promptBy) throw new Error('the prompt never came');
+    await new Promise((r) => setTimeout(r, 20));
+  }
   await page.evaluate(() => {
     const terminal = window.vellumorePage.terminal;
     window.echoTimes = [];

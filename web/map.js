@@ -105,9 +105,14 @@
   // The corners of the way from one room to the other, ending at the edge of the second
   // room's box, where an arrow points into it.
   function wayCorners(from, direction, to) {
+    // A bend of a two-way passage may be listed from either end: from the other one, its
+    // route is walked backwards.
     const bend = map.plan.bends.find((b) => b.from === from && b.direction === DIRECTIONS[direction]);
-    const corners = bend
-      ? bend.route.map(([x, y]) => [pixelX(x), pixelY(y)])
+    const back = bend ? null : map.plan.bends.find((b) => b.from === to &&
+      b.direction === DIRECTIONS[OPPOSITE[direction]] && map.plan.rooms[from].exits[direction] === to);
+    const route = bend ? bend.route : back ? [...back.route].reverse() : null;
+    const corners = route
+      ? route.map(([x, y]) => [pixelX(x), pixelY(y)])
       : [centreOf(from), centreOf(to)];
     const [x, y] = corners[corners.length - 1];
     const [px, py] = corners[corners.length - 2];

@@ -69,7 +69,13 @@
     page.runs += 1;
     if (page.runs > 1) terminal.reset();
     terminal.focus();
-    const exitStatus = await page.game.ccall('vellumore_play', 'number', [], [], { async: true });
+    let exitStatus = 2;
+    try {
+      exitStatus = await page.game.ccall('vellumore_play', 'number', [], [], { async: true });
+    } catch (failure) {
+      // The runtime itself gave up (out of memory, say): the run is over, and the page says so.
+      say(`The game stopped: ${failure}. Reload the page to play on; the saved game is kept.`);
+    }
     page.running = false;
     page.exitStatus = exitStatus;
     ended.hidden = false;

@@ -143,6 +143,8 @@ export class GamePage {
       this.page.waitForFileChooser(),
       this.page.click('#upload'),
     ]);
+    // The answer to this upload, not a message left over from before.
+    await this.page.evaluate(() => { document.getElementById('status').textContent = ''; });
     await chooser.accept([path]);
     await this.page.waitForFunction(() => document.getElementById('status').textContent !== '');
   }
@@ -150,7 +152,6 @@ export class GamePage {
   async close() { await this.context.close(); }
 }
 
-// The bytes of a file as a latin1 string, the form the page stores them in.
 // Each test: its own server, its own browser context, the page at the title screen.
 export async function withGame(browser, body, options) {
   const server = await servePage();
@@ -170,4 +171,5 @@ export async function answerLoadQuestion(game, answer) {
   await game.type(answer);
 }
 
+// The bytes of a file as a latin1 string, the form the page stores them in.
 export const latin1 = (bytes) => Buffer.from(bytes).toString('latin1');

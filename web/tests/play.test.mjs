@@ -102,8 +102,12 @@ test('a key pressed during a pause ends it and is kept for the next read', () =>
     await startNewGame(game);
     await game.type('save');
     await game.press('Enter');
-    await game.type('i');  // during the pause after "Saving..."
+    await game.waitForText('Saving...');
+    const pressed = Date.now();
+    await game.type('i');  // during the 1-second pause after "Saving..."
     await game.waitForText('Saving...Done.');
+    const waited = Date.now() - pressed;
+    assert.ok(waited < 700, `the pause ended at the key's next tick, not after ${waited} ms`);
     await game.waitForText(/Done\.\n>i/);
   }, { virtualTime: false }));
 

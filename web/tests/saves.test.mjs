@@ -79,6 +79,9 @@ const DAMAGED = [
   { name: 'too few numbers', bytes: ' 1 \r\n'.repeat(57), report: 'Error 62 at pgm-ctr: 1214' },
   { name: 'an empty file', bytes: '', report: 'Error 62 at pgm-ctr: 1214' },
   { name: 'a room outside the world', room: ' 85 ', report: 'Error 64 at pgm-ctr: 1215' },
+  // Far more than the game's memory in the page would hold, were it all copied in.
+  { name: 'a file larger than any save', bytes: ' 1 \r\n'.repeat(58) + ' '.repeat(20 << 20),
+    report: 'Error 64 at pgm-ctr: 1216' },
 ];
 
 test('a damaged upload is refused as the terminal game refuses it, and the stored save is kept', () =>
