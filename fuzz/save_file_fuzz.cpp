@@ -1,14 +1,16 @@
 // Any bytes as a saved game: what the check lets through loads, plays on and writes back alike.
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <variant>
 
 #include "console/console.hpp"
 #include "flow/program.hpp"
 #include "state_check.hpp"
 #include "support/fake_host.hpp"
 #include "world/game_state.hpp"
-#include "world/save_reader.hpp"
+#include "world/save_file.hpp"
 #include "world/save_record.hpp"
 
 using namespace vellumore;
@@ -19,19 +21,27 @@ constexpr std::string_view TURNS[] = {"i",          "look",        "list",      
                                       "wield axe",  "unwield axe", "wear helmet", "remove helmet",
                                       "kill clerk", "n",           "climb",       "drop knapsack"};
 
+// A save the game writes must load again, whatever the game was playing.
+void checkSaveLoads(const std::string& text)
+{
+    if (refusalOfSaveText(text)) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    TextSource in(std::string_view(reinterpret_cast<const char*>(data), size));
-    const std::optional<SaveRecord> record = readRecord(in);
-    if (!record || !isRecordTheGameCouldWrite(*record)) return 0;
+    // Judged as a load judges "game.sav": the size bound, the longest number, the values.
+    const auto loaded =
+        recordOfSaveText(std::string_view(reinterpret_cast<const char*>(data), size));
+    const SaveRecord* record = std::get_if<SaveRecord>(&loaded);
+    if (record == nullptr) return 0;
 
     // Once through the file, the text is the game's own and stays so.
     const std::string text = recordText(*record);
-    TextSource again(text);
-    const std::optional<SaveRecord> reread = readRecord(again);
-    if (!reread || !isRecordTheGameCouldWrite(*reread) || recordText(*reread) != text) std::abort();
+    checkSaveLoads(text);
+    const auto reread = recordOfSaveText(text);
+    if (recordText(std::get<SaveRecord>(reread)) != text) std::abort();
 
     testing::FakeHost host;
     for (std::string_view turn : TURNS) host.typeLine(turn);
@@ -44,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t turn = 0; turn < std::size(TURNS); ++turn) {
             if (playTurn(state, console) != TurnOutcome::END_TURN) break;
             fuzzing::checkState(state);
+            checkSaveLoads(saveRecordText(state));
         }
     } catch (const ProgramBreak&) {
     }

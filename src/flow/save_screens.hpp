@@ -13,7 +13,7 @@ struct GameState;
 // "save": a failure is reported on its line and play goes on, so the player can save again.
 TurnOutcome saveGame(const GameState& state, Console& console);
 TurnOutcome saveGame(const GameState& state, Console& console, WriteCall write);
-// After the load question: every failure is fatal (53, 62, 64, 70).
+// After the load question: every failure is fatal (53, 57, 62, 64, 67, 70, 75).
 void loadGame(GameState& state, Console& console);
 
 }  // namespace vellumore

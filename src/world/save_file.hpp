@@ -2,6 +2,7 @@
 // written safely, the record read back, and every failure as an error value.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -37,6 +38,8 @@ struct FileError {
 
 // The one write call a save goes through, so that a test can make it fail.
 using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
+// The mode change a save makes, so that a test can refuse it as vfat or a network share does.
+using ChmodCall = int (*)(int fd, mode_t mode);
 
 // Makes the text the whole content of "game.sav", keeping the player's file what it was: its
 // mode and owner, a link stays a link (the file it names gets the text), a second name of the
@@ -45,7 +48,8 @@ using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
 // rename cannot keep the file what it was (a second name, a folder the player may not write,
 // an owner that cannot be given), the file is rewritten in place and flushed instead: the one
 // way in which a disk that fills up midway can leave the old save damaged.
-std::optional<FileError> writeSaveFile(std::string_view text, WriteCall write);
+std::optional<FileError> writeSaveFile(std::string_view text, WriteCall write,
+                                       ChmodCall chmod = ::fchmod);
 
 // The record in "game.sav", or why there is none: no file, no plain file, too few numbers,
 // or a file the game could never have written (too large, a number text too long, values

@@ -148,16 +148,21 @@ mode_t newFileMode()
 }
 
 // Gives the new file what the old one had: its permission bits and its owner. False when
-// the owner cannot be given (only root may give a file away).
-bool takeOver(int fd, const SaveTarget& target)
+// they cannot be given (only root may give a file away; some file systems keep no modes).
+// A first save has no old file to keep and nothing to rewrite in place: its new file gets
+// the mode of a file made plainly where the file system lets it, and is the save either way.
+bool takeOver(int fd, const SaveTarget& target, ChmodCall chmod)
 {
-    if (!target.exists) return ::fchmod(fd, newFileMode()) == 0;
+    if (!target.exists) {
+        chmod(fd, newFileMode());
+        return true;
+    }
     struct stat mine {};
     if (::fstat(fd, &mine) != 0) return false;
     if ((mine.st_uid != target.info.st_uid || mine.st_gid != target.info.st_gid) &&
         ::fchown(fd, target.info.st_uid, target.info.st_gid) != 0)
         return false;
-    return ::fchmod(fd, target.info.st_mode & 0777) == 0;
+    return chmod(fd, target.info.st_mode & 0777) == 0;
 }
 
 // Makes the rename itself last: a folder that cannot be flushed (some file systems cannot)
@@ -184,7 +189,8 @@ struct InPlace {};
 
 std::variant<std::optional<FileError>, InPlace> writeBesideAndRename(const SaveTarget& target,
                                                                      std::string_view text,
-                                                                     WriteCall write)
+                                                                     WriteCall write,
+                                                                     ChmodCall chmod)
 {
     removeLeftovers(target);
     std::string newPath = target.path() + std::string(NEW_FILE_MARK) + "XXXXXX";
@@ -194,7 +200,7 @@ std::variant<std::optional<FileError>, InPlace> writeBesideAndRename(const SaveT
         if (target.exists && (errno == EACCES || errno == EPERM)) return InPlace{};
         return failure(errno, SAVE_CREATE);
     }
-    if (!takeOver(fd, target)) {
+    if (!takeOver(fd, target, chmod)) {
         ::close(fd);
         ::unlink(newPath.c_str());
         return InPlace{};
@@ -211,7 +217,7 @@ std::variant<std::optional<FileError>, InPlace> writeBesideAndRename(const SaveT
 
 }  // namespace
 
-std::optional<FileError> writeSaveFile(std::string_view text, WriteCall write)
+std::optional<FileError> writeSaveFile(std::string_view text, WriteCall write, ChmodCall chmod)
 {
     const std::variant<SaveTarget, FileError> found = findTarget();
     if (const FileError* error = std::get_if<FileError>(&found)) return *error;
@@ -220,7 +226,7 @@ std::optional<FileError> writeSaveFile(std::string_view text, WriteCall write)
     // A second name of the same file would keep the old save after a rename.
     const bool linkedTwice = target.exists && target.info.st_nlink > 1;
     if (!linkedTwice) {
-        auto renamed = writeBesideAndRename(target, text, write);
+        auto renamed = writeBesideAndRename(target, text, write, chmod);
         if (auto* done = std::get_if<std::optional<FileError>>(&renamed)) return *done;
     }
     return rewriteInPlace(target, text, write);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -138,9 +139,21 @@ struct stat statusOf(const char* path)
     return info;
 }
 
+// The process's umask set for the length of a test, and the one before it put back after it.
+class UmaskFor {
+public:
+    explicit UmaskFor(mode_t mask) : before_(::umask(mask)) {}
+    ~UmaskFor() { ::umask(before_); }
+    UmaskFor(const UmaskFor&) = delete;
+    UmaskFor& operator=(const UmaskFor&) = delete;
+
+private:
+    mode_t before_;
+};
+
 TEST_F(SaveFileTest, ThePlayersFileKeepsItsMode)
 {
-    ::umask(022);
+    const UmaskFor mask(022);
     for (mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0664}}) {
         writeFileBytes("game.sav", "old");
         ASSERT_EQ(::chmod("game.sav", mode), 0);
@@ -148,6 +161,39 @@ TEST_F(SaveFileTest, ThePlayersFileKeepsItsMode)
         EXPECT_EQ(statusOf("game.sav").st_mode & 0777, mode);
         EXPECT_EQ(fileBytes("game.sav"), "new");
     }
+}
+
+TEST_F(SaveFileTest, AFirstSaveGetsTheModeOfAFileMadePlainly)
+{
+    const UmaskFor mask(027);
+    ASSERT_TRUE(save("new"));
+    EXPECT_EQ(statusOf("game.sav").st_mode & 0777, 0640u);
+    EXPECT_EQ(fileBytes("game.sav"), "new");
+}
+
+// A mode change as a file system that keeps no modes answers it (vfat, some network shares).
+int refusesModes(int, mode_t)
+{
+    errno = EPERM;
+    return -1;
+}
+
+TEST_F(SaveFileTest, AFileSystemThatRefusesModesStillTakesTheSave)
+{
+    // The first save, then one over it: that one cannot keep the mode by a rename, and is
+    // rewritten in place.
+    for (const char* text : {"the first save, longer than the next", "next"}) {
+        const std::optional<FileError> error = writeSaveFile(text, ::write, refusesModes);
+        EXPECT_FALSE(error.has_value())
+            << "error " << error->errorNumber << " at " << error->position;
+        EXPECT_EQ(fileBytes("game.sav"), text);
+    }
+    std::filesystem::remove("game.sav");
+    std::filesystem::create_symlink("not-yet.sav", "game.sav");
+    EXPECT_FALSE(writeSaveFile("linked", ::write, refusesModes).has_value());
+    EXPECT_EQ(fileBytes("not-yet.sav"), "linked");
+    for (const std::string& name : testing::directoryNames("."))
+        EXPECT_EQ(name.find(".new-"), std::string::npos) << name << " was left beside";
 }
 
 TEST_F(SaveFileTest, ThePlayersFileKeepsItsOwner)
