@@ -140,10 +140,19 @@ CursesHost::~CursesHost()
     endwin();
     // Leaving the alternate screen wiped the game's last screen: it is written out again, so
     // the player can still read it, and the prompt comes below it in the terminal's colours.
-    if (presented_ && alternate) {
-        writeAll(STDOUT_FILENO, screenAsText(model_, palette_.depth(), unicode_));
-    } else if (presented_) {
-        writeAll(STDOUT_FILENO, palette_.depth() == ColorDepth::NONE ? "\r\n" : "\x1b[0m\r\n");
+    if (presented_) {
+        bool shown = false;
+        if (alternate) {
+            try {
+                writeAll(STDOUT_FILENO, screenAsText(model_, palette_.depth(), unicode_));
+                shown = true;
+            } catch (...) {
+                // No memory to lay the screen out in: the prompt still comes on a line of its
+                // own in the terminal's colours, and the game still ends as it means to.
+            }
+        }
+        if (!shown)
+            writeAll(STDOUT_FILENO, palette_.depth() == ColorDepth::NONE ? "\r\n" : "\x1b[0m\r\n");
     }
     delscreen(asScreen(terminal_));
 }

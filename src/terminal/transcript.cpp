@@ -54,11 +54,16 @@ Transcript::Transcript(const std::string& path)
 
 Transcript::~Transcript()
 {
-    if (!unfinished_.empty()) send(unfinished_ + '\n');
+    // In two writes, not one joined string: a destructor that allocates could end the game
+    // in an abort when memory runs out.
+    if (!unfinished_.empty()) {
+        send(unfinished_);
+        send("\n");
+    }
     ::close(fd_);
 }
 
-void Transcript::send(const std::string& text)
+void Transcript::send(std::string_view text)
 {
     if (!failed_ && !writeAll(fd_, text)) failed_ = true;
 }
