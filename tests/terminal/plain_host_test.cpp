@@ -91,7 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"LfCrIsTwoEnters", {"\n\r"}, {ENTER, ENTER}},
                       SplitCase{"CrThenLetter", {"\r", "x\n"}, {ENTER, "x", ENTER}},
                       SplitCase{
-                          "LetterSplitOverTwoReads", {"caf\xc3", "\xa9"}, {"c", "a", "f", "\x82"}}),
+                          "LetterSplitOverTwoReads", {"caf\xc3", "\xa9"}, {"c", "a", "f", "\x82"}},
+                      // On a pipe there is no break key: Ctrl+C's byte is a character.
+                      SplitCase{"CtrlCIsACharacter", {"a\x03"}, {"a", "\x03"}},
+                      SplitCase{"BackspaceAndDelete", {"a\x08\x7f"}, {"a", "\x08", "\x08"}}),
     [](const ::testing::TestParamInfo<SplitCase>& row) { return std::string(row.param.name); });
 
 TEST_F(PlainHostTest, ALineFeedAfterTheLastCarriageReturnIsNoSecondEnterAfterTheEnd)
