@@ -11,7 +11,6 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -104,14 +103,11 @@ CursesHost::CursesHost()
     try {
         start(haveModes ? &shellModes : nullptr);
     } catch (...) {
-        // No destructor runs for a host that never was: the terminal is given back here.
+        // No destructor runs for a host that never was: the terminal is given back here, and
+        // the failure goes on as it came; out of memory, the game's end names it so.
         endwin();
         delscreen(terminal);
-        try {
-            throw;
-        } catch (const std::bad_alloc&) {
-            throw std::runtime_error(startFailureReport(ENOMEM, true, nullptr));
-        }
+        throw;
     }
 }
 
