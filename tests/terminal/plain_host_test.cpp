@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "console/host.hpp"
+#include "support/case_name.hpp"
 #include "terminal/plain_host.hpp"
 
 namespace vellumore {
 namespace {
+
+using testing::caseName;
+using testing::PrintTo;  // failing cases are reported by name
 
 // A pipe whose ends the test holds; closed with the test.
 struct Pipe {
@@ -95,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // On a pipe there is no break key: Ctrl+C's byte is a character.
                       SplitCase{"CtrlCIsACharacter", {"a\x03"}, {"a", "\x03"}},
                       SplitCase{"BackspaceAndDelete", {"a\x08\x7f"}, {"a", "\x08", "\x08"}}),
-    [](const ::testing::TestParamInfo<SplitCase>& row) { return std::string(row.param.name); });
+    caseName<SplitCase>);
 
 TEST_F(PlainHostTest, ALineFeedAfterTheLastCarriageReturnIsNoSecondEnterAfterTheEnd)
 {
