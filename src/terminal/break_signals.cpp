@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace vellumore {
 
 namespace {
@@ -13,12 +15,15 @@ volatile std::sig_atomic_t wakeWrite = -1;
 
 extern "C" void onBreakSignal(int)
 {
+    // The signal may come between a call of the game's and its look at errno.
+    const int savedErrno = errno;
     breakFlag = 1;
     if (wakeWrite >= 0) {
         const char byte = 1;
         // A full pipe is just as awake: the result does not matter.
         [[maybe_unused]] const auto written = write(wakeWrite, &byte, 1);
     }
+    errno = savedErrno;
 }
 
 void install(int signal, struct sigaction& old)

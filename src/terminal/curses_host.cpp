@@ -11,7 +11,6 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -104,14 +103,11 @@ CursesHost::CursesHost()
     try {
         start(haveModes ? &shellModes : nullptr);
     } catch (...) {
-        // No destructor runs for a host that never was: the terminal is given back here.
+        // No destructor runs for a host that never was: the terminal is given back here, and
+        // the failure goes on as it came; out of memory, the game's end names it so.
         endwin();
         delscreen(terminal);
-        try {
-            throw;
-        } catch (const std::bad_alloc&) {
-            throw std::runtime_error(startFailureReport(ENOMEM, true, nullptr));
-        }
+        throw;
     }
 }
 
@@ -140,10 +136,19 @@ CursesHost::~CursesHost()
     endwin();
     // Leaving the alternate screen wiped the game's last screen: it is written out again, so
     // the player can still read it, and the prompt comes below it in the terminal's colours.
-    if (presented_ && alternate) {
-        writeAll(STDOUT_FILENO, screenAsText(model_, palette_.depth(), unicode_));
-    } else if (presented_) {
-        writeAll(STDOUT_FILENO, palette_.depth() == ColorDepth::NONE ? "\r\n" : "\x1b[0m\r\n");
+    if (presented_) {
+        bool shown = false;
+        if (alternate) {
+            try {
+                writeAll(STDOUT_FILENO, screenAsText(model_, palette_.depth(), unicode_));
+                shown = true;
+            } catch (...) {
+                // No memory to lay the screen out in: the prompt still comes on a line of its
+                // own in the terminal's colours, and the game still ends as it means to.
+            }
+        }
+        if (!shown)
+            writeAll(STDOUT_FILENO, palette_.depth() == ColorDepth::NONE ? "\r\n" : "\x1b[0m\r\n");
     }
     delscreen(asScreen(terminal_));
 }

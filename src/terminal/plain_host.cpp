@@ -11,6 +11,7 @@
 #include "pcscreen/escape_keys.hpp"
 #include "pcscreen/pc_charset.hpp"
 #include "pcscreen/real_clock.hpp"
+#include "pcscreen/typed_key.hpp"
 #include "terminal/descriptors.hpp"
 
 namespace vellumore {
@@ -18,7 +19,7 @@ namespace vellumore {
 namespace {
 
 constexpr std::size_t READ_CHUNK = 4096;
-constexpr unsigned char CTRL_C = 3;
+constexpr char32_t CTRL_C = 3;
 constexpr unsigned char ESCAPE = 0x1b;
 
 }  // namespace
@@ -74,40 +75,36 @@ void PlainHost::decode()
 {
     std::size_t at = 0;  // bytes before it are decoded; they go at once at the end
     while (at < bytes_.size()) {
-        const auto byte = static_cast<unsigned char>(bytes_[at]);
+        const std::string_view rest = std::string_view(bytes_).substr(at);
+        const auto byte = static_cast<unsigned char>(rest[0]);
         const bool afterCr = afterCarriageReturn_;
         afterCarriageReturn_ = byte == '\r';
-        if (byte == CTRL_C && terminal_.keyboard) {  // the break key, as in full screen
-            ++at;
-            BreakSignals::raise();
-            continue;
-        }
         if (byte == ESCAPE && terminal_.keyboard) {
-            const EscapeSequence sequence = readEscapeSequence(std::string_view(bytes_).substr(at));
+            const EscapeSequence sequence = readEscapeSequence(rest);
             if (sequence.length == 0) break;  // the rest is on its way
             at += sequence.length;
             if (!sequence.key.empty()) keys_.push_back(sequence.key);
             continue;
         }
-        if (byte < 0x80) {
-            ++at;
-            if (byte == '\n' && afterCr) continue;  // CR LF is one Enter
-            if (byte == '\r' || byte == '\n')
-                keys_.emplace_back("\r");
-            else if (byte == 8 || byte == 127)
-                keys_.emplace_back("\x08");
-            else
-                keys_.emplace_back(1, static_cast<char>(byte));
-            continue;
-        }
-        const Utf8Char next = decodeUtf8(std::string_view(bytes_).substr(at));
+        const Utf8Char next = decodeUtf8(rest);
         if (next.status == Utf8Char::Status::INCOMPLETE) {
             if (inputEnded_) at = bytes_.size();  // the rest will never come
             break;
         }
         at += next.length;
         if (next.status == Utf8Char::Status::INVALID) continue;
-        if (const auto pc = pcCharFor(next.glyph)) keys_.emplace_back(1, static_cast<char>(*pc));
+        if (next.glyph == '\n' && afterCr) continue;  // CR LF is one Enter
+        if (next.glyph == CTRL_C && !terminal_.keyboard) {
+            // Only a keyboard has a break key: in bytes from a pipe it is a character.
+            keys_.emplace_back(1, static_cast<char>(CTRL_C));
+            continue;
+        }
+        TypedKey typed = typedKey(next.glyph);
+        if (typed.kind == TypedKey::Kind::BREAK) {
+            BreakSignals::raise();  // as in full screen
+        } else if (typed.kind == TypedKey::Kind::KEY) {
+            keys_.push_back(std::move(typed.key));
+        }
     }
     bytes_.erase(0, at);
 }

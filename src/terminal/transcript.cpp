@@ -46,19 +46,30 @@ Transcript::Transcript(const std::string& path)
     if (isSavedGame(path))
         throw std::runtime_error("the transcript '" + path +
                                  "' is the saved game, which only save writes");
-    fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+    // Without a wait: a FIFO nobody reads would hold the game before its start for good;
+    // so it is refused (ENXIO) like any file that cannot be opened.
+    fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+                 0666);
     if (fd_ < 0)
         throw std::runtime_error("cannot open the transcript '" + path +
                                  "': " + std::strerror(errno));
+    // The writes may wait for a slow reader. Should this fail, writeAll waits out EAGAIN too.
+    if (const int flags = ::fcntl(fd_, F_GETFL); flags >= 0)
+        ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
 }
 
 Transcript::~Transcript()
 {
-    if (!unfinished_.empty()) send(unfinished_ + '\n');
+    // In two writes, not one joined string: a destructor that allocates could end the game
+    // in an abort when memory runs out.
+    if (!unfinished_.empty()) {
+        send(unfinished_);
+        send("\n");
+    }
     ::close(fd_);
 }
 
-void Transcript::send(const std::string& text)
+void Transcript::send(std::string_view text)
 {
     if (!failed_ && !writeAll(fd_, text)) failed_ = true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "console/host.hpp"
 
@@ -24,7 +25,7 @@ public:
     void record(const TextLog& log);
 
 private:
-    void send(const std::string& text);
+    void send(std::string_view text);
 
     int fd_ = -1;
     std::size_t nextLine_ = 0;  // the first line of the log not yet written

@@ -1,19 +1,21 @@
 // The real binary's command line: what it prints where, and its exit status.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "case_name.hpp"
 #include "child_process.hpp"
+#include "support/case_name.hpp"
 #include "tmux_pane.hpp"
 
 namespace vellumore::e2e {
 
 namespace {
 
-using e2e::PrintTo;  // failing cases are reported by name
+using testing::caseName;
+using testing::PrintTo;  // failing cases are reported by name
 
 const std::string TRY_HELP = " (try 'vellumore --help')\n";
 
@@ -21,8 +23,9 @@ struct CommandLineCase {
     const char* name;
     std::vector<std::string> arguments;
     int status;
-    const char* out;  // the start of standard output
-    std::string err;  // standard error, whole
+    const char* out;             // the start of standard output
+    std::string err;             // standard error, whole
+    const char* fifo = nullptr;  // a FIFO by this name, with no reader, made before the run
 };
 
 class CommandLines : public ::testing::TestWithParam<CommandLineCase> {
@@ -33,6 +36,9 @@ protected:
 TEST_P(CommandLines, PrintWhatTheyAskForOrOneLineOfWhatWasWrong)
 {
     const CommandLineCase& c = GetParam();
+    if (c.fifo) {
+        ASSERT_EQ(mkfifo((dir_.path() + "/" + c.fifo).c_str(), 0600), 0);
+    }
     // Standard error into a file of its own, the game's input empty: a line that wrongly
     // started the game would show its title and end.
     std::vector<std::string> argv{"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>stderr.txt </dev/null",
@@ -49,8 +55,11 @@ TEST_P(CommandLines, PrintWhatTheyAskForOrOneLineOfWhatWasWrong)
     err << std::ifstream(dir_.path() + "/stderr.txt").rdbuf();
     EXPECT_EQ(err.str(), c.err);
     // Nothing is left behind but what the test made: no transcript, no saved game.
-    for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
-        EXPECT_EQ(entry.path().filename(), "stderr.txt");
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+        if (!c.fifo || entry.path().filename() != c.fifo) {
+            EXPECT_EQ(entry.path().filename(), "stderr.txt");
+        }
+    }
 }
 
 const char* const USAGE = "Usage: vellumore [--plain] [--transcript FILE]\n";
@@ -101,7 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
                         2,
                         "",
                         "vellumore: the transcript './game.sav' is the saved game, which only "
-                        "save writes\n"}),
+                        "save writes\n"},
+        // Refused at once, not waited on before the game starts.
+        CommandLineCase{"TranscriptIntoAFifoNobodyReads",
+                        {"--plain", "--transcript", "fifo"},
+                        2,
+                        "",
+                        "vellumore: cannot open the transcript 'fifo': No such device or address\n",
+                        "fifo"}),
     caseName<CommandLineCase>);
 
 TEST(CommandLine, HelpNamesEveryOptionTheFileAndTheExitStatuses)

@@ -5,15 +5,16 @@
 
 #include <algorithm>
 
-#include "case_name.hpp"
 #include "child_process.hpp"
 #include "game_texts.hpp"
+#include "support/case_name.hpp"
 
 namespace vellumore::e2e {
 
 namespace {
 
-using e2e::PrintTo;  // failing cases are reported by name
+using testing::caseName;
+using testing::PrintTo;  // failing cases are reported by name
 
 class GameOnPipes : public ::testing::Test {
 protected:

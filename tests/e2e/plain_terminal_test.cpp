@@ -6,17 +6,18 @@
 #include <fstream>
 #include <sstream>
 
-#include "case_name.hpp"
 #include "child_process.hpp"
 #include "game_script.hpp"
 #include "game_texts.hpp"
+#include "support/case_name.hpp"
 #include "tmux_pane.hpp"
 
 namespace vellumore::e2e {
 
 namespace {
 
-using e2e::PrintTo;  // failing cases are reported by name
+using testing::caseName;
+using testing::PrintTo;  // failing cases are reported by name
 
 const std::string SANE_MODES = "[modes: icanon echo ]";
 

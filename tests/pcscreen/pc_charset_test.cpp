@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "e2e/case_name.hpp"
+#include "support/case_name.hpp"
 
 namespace vellumore {
 namespace {
 
-using e2e::caseName;
-using e2e::PrintTo;  // failing cases are reported by name
+using testing::caseName;
+using testing::PrintTo;  // failing cases are reported by name
 
 using Status = Utf8Char::Status;
 

@@ -6,15 +6,15 @@
 #include <climits>
 #include <string>
 
-#include "e2e/case_name.hpp"
+#include "support/case_name.hpp"
 
 #include "console/host.hpp"
 
 namespace vellumore {
 namespace {
 
-using e2e::caseName;
-using e2e::PrintTo;  // failing cases are reported by name
+using testing::caseName;
+using testing::PrintTo;  // failing cases are reported by name
 
 struct WaitCase {
     const char* name;

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "e2e/case_name.hpp"
+#include "support/case_name.hpp"
 
 namespace vellumore {
 namespace {
 
-using e2e::caseName;
-using e2e::PrintTo;  // failing cases are reported by name
+using testing::caseName;
+using testing::PrintTo;  // failing cases are reported by name
 
 // What the decoder gave for a run of getch results, one word for each input that is not
 // NOTHING: the key's bytes, "<break>" or "<resize>".

@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "console/host.hpp"
+#include "support/case_name.hpp"
 #include "terminal/plain_host.hpp"
 
 namespace vellumore {
 namespace {
+
+using testing::caseName;
+using testing::PrintTo;  // failing cases are reported by name
 
 // A pipe whose ends the test holds; closed with the test.
 struct Pipe {
@@ -91,8 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"LfCrIsTwoEnters", {"\n\r"}, {ENTER, ENTER}},
                       SplitCase{"CrThenLetter", {"\r", "x\n"}, {ENTER, "x", ENTER}},
                       SplitCase{
-                          "LetterSplitOverTwoReads", {"caf\xc3", "\xa9"}, {"c", "a", "f", "\x82"}}),
-    [](const ::testing::TestParamInfo<SplitCase>& row) { return std::string(row.param.name); });
+                          "LetterSplitOverTwoReads", {"caf\xc3", "\xa9"}, {"c", "a", "f", "\x82"}},
+                      // On a pipe there is no break key: Ctrl+C's byte is a character.
+                      SplitCase{"CtrlCIsACharacter", {"a\x03"}, {"a", "\x03"}},
+                      SplitCase{"BackspaceAndDelete", {"a\x08\x7f"}, {"a", "\x08", "\x08"}}),
+    caseName<SplitCase>);
 
 TEST_F(PlainHostTest, ALineFeedAfterTheLastCarriageReturnIsNoSecondEnterAfterTheEnd)
 {

@@ -6,13 +6,13 @@
 #include <cerrno>
 #include <string>
 
-#include "e2e/case_name.hpp"
+#include "support/case_name.hpp"
 
 namespace vellumore {
 namespace {
 
-using e2e::caseName;
-using e2e::PrintTo;  // failing cases are reported by name
+using testing::caseName;
+using testing::PrintTo;  // failing cases are reported by name
 
 constexpr const char* NO_DESCRIPTOR =
     "the full screen cannot start: no file descriptor is free (too many files are open)";

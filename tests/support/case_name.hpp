@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-namespace vellumore::e2e {
+namespace vellumore::testing {
 
 template <typename Case>
 std::string caseName(const ::testing::TestParamInfo<Case>& info)
@@ -20,4 +20,4 @@ template <typename Case>
 requires requires(const Case& c) { c.name; }
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-}  // namespace vellumore::e2e
+}  // namespace vellumore::testing
