@@ -30,19 +30,36 @@ int exponentAfter(const char* text)
     return negative ? -exponent : exponent;
 }
 
+// The first digits of the magnitude's decimal expansion, cut (not rounded) after the digit
+// that decides the rounding, and the decimal exponent of the first. Seventeen digits rounded
+// by printf begin as the exact expansion does, unless the rounding carried into the deciding
+// digit, which leaves zeros behind it: then, unless those seventeen are the value exactly,
+// the whole expansion is asked for. It needs at most 112 significant digits, and printf
+// gives it exactly in every C library the game is built with; the short form spares most
+// numbers that long work. Only the digits and the exponent are read from printf's text, so
+// the locale's decimal point, whatever it is, never counts.
+const char* decimalExpansion(double magnitude, char (&buffer)[192])
+{
+    std::snprintf(buffer, sizeof buffer, "%.16e", magnitude);
+    // "d.ddd...e": the digits after the deciding one are at 2 + SIGNIFICANT_DIGITS onwards.
+    const char* after = buffer + 2 + SIGNIFICANT_DIGITS;
+    const bool carried =
+        std::all_of(after, after + (16 - SIGNIFICANT_DIGITS), [](char ch) { return ch == '0'; });
+    if (carried && std::strtod(buffer, nullptr) != magnitude)
+        std::snprintf(buffer, sizeof buffer, "%.119e", magnitude);
+    return buffer;
+}
+
 Rounded roundToSignificant(double magnitude)
 {
-    // The exact decimal expansion of a float needs at most 112 significant digits, and printf
-    // gives it exactly in every C library the game is built with. Only the digits and the
-    // exponent are read from it, so the locale's decimal point, whatever it is, never counts.
     char buffer[192];
-    std::snprintf(buffer, sizeof buffer, "%.119e", magnitude);
+    const char* const expansion = decimalExpansion(magnitude, buffer);
     std::string digits;
-    const char* at = buffer;
+    const char* at = expansion;
     for (; *at != '\0' && *at != 'e'; ++at)
         if (*at >= '0' && *at <= '9') digits.push_back(*at);
     int exponent = *at == 'e' ? exponentAfter(at + 1) : 0;
-    // printf wrote all 120 digits; the padding only spares the rounding a check of its own.
+    // printf wrote at least 17 digits; the padding only spares the rounding a check of its own.
     if (digits.size() <= SIGNIFICANT_DIGITS) digits.resize(SIGNIFICANT_DIGITS + 1, '0');
 
     const bool roundUp = digits[SIGNIFICANT_DIGITS] >= '5';
