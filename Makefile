@@ -40,15 +40,21 @@ bench:
 fuzz:
 	@fuzz/run.sh $(or $(FUZZ_SECONDS),20)
 
-# Every C++ file of the game, its tests, benchmarks and fuzz targets, in the style of .clang-format.
+# Every C++ file of the game, its tests, benchmarks and fuzz targets, in the style of .clang-format;
+# every script of the page, its tests and benchmarks in the style of .prettierrc.json (prettier,
+# pinned in web/package.json).
 FORMATTED = $(shell find src tests bench fuzz \( -name '*.cpp' -o -name '*.hpp' \) | sort)
+SCRIPTS = $(shell find web src bench -path web/node_modules -prune -o \( -name '*.js' -o -name '*.mjs' \) -print | sort)
+PRETTIER = $(WEB_ENV) web/node_modules/.bin/prettier --log-level=warn
 
-format:
+format: web/node_modules/.package-lock.json
 	@clang-format -i $(FORMATTED)
+	@$(PRETTIER) --write $(SCRIPTS)
 
 # Names every place that has drifted from that style, and fails if there is one.
-format-check:
+format-check: web/node_modules/.package-lock.json
 	@clang-format --dry-run --Werror $(FORMATTED)
+	@$(PRETTIER) --check $(SCRIPTS)
 
 install: build
 	@cmake --install build/default $(if $(PREFIX),--prefix $(PREFIX))

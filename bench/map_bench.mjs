@@ -57,7 +57,7 @@ try {
     everyRoom();
     const moves = [];
     for (let i = 0; i < draws; ++i) {
-      map.current = 1 + (i * 37) % rooms;
+      map.current = 1 + ((i * 37) % rooms);
       window.drawTimes = [];
       map.draw();
       moves.push(window.drawTimes[0]);
@@ -76,12 +76,18 @@ try {
 
   console.log('| What | Figure | Target |');
   console.log('|---|---|---|');
-  console.log(`| map drawn after a move | ${median(walk).toFixed(2)} ms median, ` +
-    `${Math.max(...walk).toFixed(2)} ms max over ${walk.length} moves | well under 16 ms |`);
-  console.log(`| a move with all 84 rooms seen | ${median(full.moves).toFixed(2)} ms median, ` +
-    `${Math.max(...full.moves).toFixed(2)} ms max over ${full.moves.length} moves | well under 16 ms |`);
-  console.log(`| all 84 rooms drawn afresh (a load) | ${median(full.afresh).toFixed(2)} ms median, ` +
-    `${Math.max(...full.afresh).toFixed(2)} ms max over ${full.afresh.length} draws | |`);
+  console.log(
+    `| map drawn after a move | ${median(walk).toFixed(2)} ms median, ` +
+      `${Math.max(...walk).toFixed(2)} ms max over ${walk.length} moves | well under 16 ms |`,
+  );
+  console.log(
+    `| a move with all 84 rooms seen | ${median(full.moves).toFixed(2)} ms median, ` +
+      `${Math.max(...full.moves).toFixed(2)} ms max over ${full.moves.length} moves | well under 16 ms |`,
+  );
+  console.log(
+    `| all 84 rooms drawn afresh (a load) | ${median(full.afresh).toFixed(2)} ms median, ` +
+      `${Math.max(...full.afresh).toFixed(2)} ms max over ${full.afresh.length} draws | |`,
+  );
 } finally {
   await chromium.close();
   await server.close();

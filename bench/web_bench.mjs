@@ -50,16 +50,21 @@ async function keyToEcho(browser, url) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.goto(url);
-  const screen = () => page.evaluate(() => {
-    const buffer = window.vellumorePage.terminal.buffer.active;
-    let text = '';
-    for (let i = 0; i < 25; ++i) text += buffer.getLine(i).translateToString(true) + '\n';
-    return text;
-  });
+  const screen = () =>
+    page.evaluate(() => {
+      const buffer = window.vellumorePage.terminal.buffer.active;
+      let text = '';
+      for (let i = 0; i < 25; ++i) text += buffer.getLine(i).translateToString(true) + '\n';
+      return text;
+    });
   await page.waitForFunction(() => window.vellumorePage && window.vellumorePage.running);
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => window.vellumorePage.terminal.buffer.active.getLine(0)
-    .translateToString().startsWith('Are you playing'));
+  await page.waitForFunction(() =>
+    window.vellumorePage.terminal.buffer.active
+      .getLine(0)
+      .translateToString()
+      .startsWith('Are you playing'),
+  );
   await page.keyboard.type('n');
   const promptBy = Date.now() + 10000;
   while (!(await screen()).includes('>')) {
@@ -70,7 +75,13 @@ async function keyToEcho(browser, url) {
     const terminal = window.vellumorePage.terminal;
     window.echoTimes = [];
     let pressedAt = null;
-    document.addEventListener('keydown', () => { pressedAt = performance.now(); }, true);
+    document.addEventListener(
+      'keydown',
+      () => {
+        pressedAt = performance.now();
+      },
+      true,
+    );
     terminal.onWriteParsed(() => {
       if (pressedAt === null) return;
       window.echoTimes.push(performance.now() - pressedAt);
@@ -98,13 +109,18 @@ try {
 
   console.log('| What | Figure | Target |');
   console.log('|---|---|---|');
-  const loads = (times) => `${median(times).toFixed(0)} ms median, ` +
+  const loads = (times) =>
+    `${median(times).toFixed(0)} ms median, ` +
     `${Math.max(...times).toFixed(0)} ms max over ${LOADS} loads`;
   console.log(`| navigation to the title on screen, nothing cached | ${loads(cold)} | <= 300 ms |`);
   console.log(`| the same, reloaded in one browser context | ${loads(warm)} | <= 300 ms |`);
-  console.log(`| .wasm + .js gzipped, without the widget | ${(gameBytes / 1024).toFixed(1)} KB | <= 120 KB |`);
-  console.log(`| key event to its echo in the buffer | ${median(echoes).toFixed(1)} ms median, ` +
-    `${Math.max(...echoes).toFixed(1)} ms max over ${echoes.length} keys | <= 16 ms |`);
+  console.log(
+    `| .wasm + .js gzipped, without the widget | ${(gameBytes / 1024).toFixed(1)} KB | <= 120 KB |`,
+  );
+  console.log(
+    `| key event to its echo in the buffer | ${median(echoes).toFixed(1)} ms median, ` +
+      `${Math.max(...echoes).toFixed(1)} ms max over ${echoes.length} keys | <= 16 ms |`,
+  );
 } finally {
   await chromium.close();
   await server.close();

@@ -2,25 +2,29 @@
 // gives (src/web/map_plan.cpp). The game tells it each new game, each load and each room it
 // presents (src/web/map_watch.cpp); what was seen is kept in localStorage beside the saved
 // game, since game.sav holds only the game's own 58 numbers.
-'use strict';
+import { read, write, MAP_OF_SAVE, MAP_SHOWN } from './storage.js';
 
-(function () {
+// `giveBackKeys` hands the keyboard back to the game after a click on the switch.
+export function createMap({ giveBackKeys }) {
   const SVG = 'http://www.w3.org/2000/svg';
   // One cell of the plan's grid, and the box of a room in it, in pixels.
   const CELL_WIDTH = 136;
   const CELL_HEIGHT = 64;
   const BOX_WIDTH = 120;
   const BOX_HEIGHT = 46;
-  const STUB = 12;  // how far a way out to a room not yet seen reaches out of the box
-  const MARK = 10;  // the size of the marks of the ways up and down
-  const NAME_LINE = 17;  // characters on one line of a name
+  const STUB = 12; // how far a way out to a room not yet seen reaches out of the box
+  const MARK = 10; // the size of the marks of the ways up and down
+  const NAME_LINE = 17; // characters on one line of a name
   const LARGEST_SCALE = 1.4;
   const SMALLEST_SCALE = 0.9;
   const DIRECTIONS = ['north', 'south', 'east', 'west', 'up', 'down'];
-  const STEPS = [[0, -1], [0, 1], [1, 0], [-1, 0]];  // north, south, east, west; north is up
+  const STEPS = [
+    [0, -1],
+    [0, 1],
+    [1, 0],
+    [-1, 0],
+  ]; // north, south, east, west; north is up
   const OPPOSITE = [1, 0, 3, 2];
-  const MAP_KEY = 'vellumore/map-of-save';
-  const SHOWN_KEY = 'vellumore/map-shown';
 
   const panel = document.getElementById('map');
   const view = document.getElementById('map-view');
@@ -29,19 +33,10 @@
   const map = {
     plan: null,
     game: null,
-    seen: new Map(),  // room → true once seen lit, false while seen only in the dark
+    seen: new Map(), // room → true once seen lit, false while seen only in the dark
     current: 0,
   };
   window.vellumoreMap = map;
-
-  const storage = {
-    get(key) {
-      try { return localStorage.getItem(key); } catch (refused) { return null; }
-    },
-    set(key, value) {
-      try { localStorage.setItem(key, value); } catch (refused) { /* the map is a help only */ }
-    },
-  };
 
   // The saved game's bytes as the text of the same char codes, or null.
   function saveText() {
@@ -60,7 +55,11 @@
     map.seen = new Map();
     map.current = 0;
     let kept = null;
-    try { kept = JSON.parse(storage.get(MAP_KEY)); } catch (damaged) { kept = null; }
+    try {
+      kept = JSON.parse(read(MAP_OF_SAVE));
+    } catch (damaged) {
+      kept = null;
+    }
     if (kept && kept.save === saveText() && Array.isArray(kept.seen)) {
       for (const [room, lit] of kept.seen) {
         if (map.plan.rooms[room]) map.seen.set(room, lit === true);
@@ -73,7 +72,8 @@
     map.draw();
   };
   map.gameSaved = function () {
-    storage.set(MAP_KEY, JSON.stringify({ save: saveText(), seen: [...map.seen] }));
+    // The map is a help only: a storage that refuses it loses nothing of the game.
+    write(MAP_OF_SAVE, JSON.stringify({ save: saveText(), seen: [...map.seen] }));
   };
 
   function element(name, attributes, parent) {
@@ -107,9 +107,17 @@
   function wayCorners(from, direction, to) {
     // A bend of a two-way passage may be listed from either end: from the other one, its
     // route is walked backwards.
-    const bend = map.plan.bends.find((b) => b.from === from && b.direction === DIRECTIONS[direction]);
-    const back = bend ? null : map.plan.bends.find((b) => b.from === to &&
-      b.direction === DIRECTIONS[OPPOSITE[direction]] && map.plan.rooms[from].exits[direction] === to);
+    const bend = map.plan.bends.find(
+      (b) => b.from === from && b.direction === DIRECTIONS[direction],
+    );
+    const back = bend
+      ? null
+      : map.plan.bends.find(
+          (b) =>
+            b.from === to &&
+            b.direction === DIRECTIONS[OPPOSITE[direction]] &&
+            map.plan.rooms[from].exits[direction] === to,
+        );
     const route = bend ? bend.route : back ? [...back.route].reverse() : null;
     const corners = route
       ? route.map(([x, y]) => [pixelX(x), pixelY(y)])
@@ -129,13 +137,20 @@
       if (!to) continue;
       if (!map.seen.has(to)) {
         const [dx, dy] = STEPS[direction];
-        const x = cx + dx * (BOX_WIDTH / 2), y = cy + dy * (BOX_HEIGHT / 2);
-        element('line', { class: 'stub', x1: x, y1: y, x2: x + dx * STUB, y2: y + dy * STUB }, lines);
+        const x = cx + dx * (BOX_WIDTH / 2),
+          y = cy + dy * (BOX_HEIGHT / 2);
+        element(
+          'line',
+          { class: 'stub', x1: x, y1: y, x2: x + dx * STUB, y2: y + dy * STUB },
+          lines,
+        );
         continue;
       }
       const oneWay = map.plan.rooms[to].exits[OPPOSITE[direction]] !== room;
-      if (!oneWay && to < room) continue;  // drawn once, from the lower room
-      const points = wayCorners(room, direction, to).map((p) => p.join(',')).join(' ');
+      if (!oneWay && to < room) continue; // drawn once, from the lower room
+      const points = wayCorners(room, direction, to)
+        .map((p) => p.join(','))
+        .join(' ');
       element('polyline', { class: oneWay ? 'way one-way' : 'way', points }, lines);
     }
   }
@@ -145,25 +160,45 @@
     const { name, exits } = map.plan.rooms[room];
     const [cx, cy] = centreOf(room);
     const group = element('g', { class: lit ? 'room' : 'room dark', 'data-room': room });
-    element('rect', {
-      x: cx - BOX_WIDTH / 2, y: cy - BOX_HEIGHT / 2, width: BOX_WIDTH, height: BOX_HEIGHT, rx: 4,
-    }, group);
-    const left = cx - BOX_WIDTH / 2, top = cy - BOX_HEIGHT / 2;
-    const right = left + BOX_WIDTH, bottom = top + BOX_HEIGHT;
+    element(
+      'rect',
+      {
+        x: cx - BOX_WIDTH / 2,
+        y: cy - BOX_HEIGHT / 2,
+        width: BOX_WIDTH,
+        height: BOX_HEIGHT,
+        rx: 4,
+      },
+      group,
+    );
+    const left = cx - BOX_WIDTH / 2,
+      top = cy - BOX_HEIGHT / 2;
+    const right = left + BOX_WIDTH,
+      bottom = top + BOX_HEIGHT;
     // Up toward the room above, north-east of this one; down toward the south-west.
     if (exits[4]) {
-      element('path', {
-        class: 'mark', d: `M${right - 3} ${top + 3}h${-MARK}l${MARK} ${MARK}z`,
-      }, group).appendChild(document.createElementNS(SVG, 'title')).textContent = 'up';
+      element(
+        'path',
+        {
+          class: 'mark',
+          d: `M${right - 3} ${top + 3}h${-MARK}l${MARK} ${MARK}z`,
+        },
+        group,
+      ).appendChild(document.createElementNS(SVG, 'title')).textContent = 'up';
     }
     if (exits[5]) {
-      element('path', {
-        class: 'mark', d: `M${left + 3} ${bottom - 3}h${MARK}l${-MARK} ${-MARK}z`,
-      }, group).appendChild(document.createElementNS(SVG, 'title')).textContent = 'down';
+      element(
+        'path',
+        {
+          class: 'mark',
+          d: `M${left + 3} ${bottom - 3}h${MARK}l${-MARK} ${-MARK}z`,
+        },
+        group,
+      ).appendChild(document.createElementNS(SVG, 'title')).textContent = 'down';
     }
     if (!lit) return group;
     const lines = nameLines(name);
-    const text = element('text', { x: cx, y: cy - ((lines.length - 1) * 6.5) }, group);
+    const text = element('text', { x: cx, y: cy - (lines.length - 1) * 6.5 }, group);
     lines.forEach((line, i) => {
       const span = element('tspan', { x: cx, dy: i === 0 ? '0.35em' : '13' }, text);
       span.textContent = line;
@@ -178,10 +213,20 @@
 
   function newDrawing() {
     const svg = element('svg', { role: 'img', 'aria-label': 'The rooms seen so far' });
-    const arrow = element('marker', {
-      id: 'map-arrow', viewBox: '0 0 10 10', refX: 10, refY: 5,
-      markerWidth: 9, markerHeight: 9, markerUnits: 'userSpaceOnUse', orient: 'auto',
-    }, element('defs', {}, svg));
+    const arrow = element(
+      'marker',
+      {
+        id: 'map-arrow',
+        viewBox: '0 0 10 10',
+        refX: 10,
+        refY: 5,
+        markerWidth: 9,
+        markerHeight: 9,
+        markerUnits: 'userSpaceOnUse',
+        orient: 'auto',
+      },
+      element('defs', {}, svg),
+    );
     element('path', { d: 'M0 0L10 5L0 10z' }, arrow);
     const ways = element('g', { class: 'ways' }, svg);
     const rooms = element('g', { class: 'rooms' }, svg);
@@ -195,12 +240,17 @@
   map.draw = function () {
     if (!map.plan) return;
     // Read before anything changes, so that the page lays out once, after the draw.
-    const panelWidth = view.clientWidth, panelHeight = view.clientHeight;
-    const scrolledLeft = view.scrollLeft, scrolledTop = view.scrollTop;
+    const panelWidth = view.clientWidth,
+      panelHeight = view.clientHeight;
+    const scrolledLeft = view.scrollLeft,
+      scrolledTop = view.scrollTop;
     if (!drawing || [...drawing.boxes.keys()].some((room) => !map.seen.has(room))) {
       drawing = newDrawing();
     }
-    let minColumn = Infinity, minRow = Infinity, maxColumn = -Infinity, maxRow = -Infinity;
+    let minColumn = Infinity,
+      minRow = Infinity,
+      maxColumn = -Infinity,
+      maxRow = -Infinity;
     for (const [room, lit] of map.seen) {
       const { column, row } = map.plan.rooms[room];
       minColumn = Math.min(minColumn, column);
@@ -231,13 +281,16 @@
 
     // A margin of half a gutter round the boxes, so that the stubs show.
     const margin = (CELL_HEIGHT - BOX_HEIGHT) / 2 + STUB;
-    const x = minColumn * CELL_WIDTH - margin, y = minRow * CELL_HEIGHT - margin;
+    const x = minColumn * CELL_WIDTH - margin,
+      y = minRow * CELL_HEIGHT - margin;
     const width = (maxColumn - minColumn + 1) * CELL_WIDTH + 2 * margin;
     const height = (maxRow - minRow + 1) * CELL_HEIGHT + 2 * margin;
     // As large as the panel allows, within bounds: a few rooms are not drawn huge, and many
     // stay readable, scrolled in the panel when it cannot hold them all.
-    const scale = Math.min(LARGEST_SCALE, Math.max(SMALLEST_SCALE,
-      Math.min(panelWidth / width, panelHeight / height)));
+    const scale = Math.min(
+      LARGEST_SCALE,
+      Math.max(SMALLEST_SCALE, Math.min(panelWidth / width, panelHeight / height)),
+    );
     const frame = `${x} ${y} ${width} ${height} ${scale}`;
     if (drawing.frame !== frame) {
       drawing.svg.setAttribute('viewBox', `${x} ${y} ${width} ${height}`);
@@ -249,11 +302,19 @@
     // The current room's box in the panel's scrolled area; scrolled to the middle when not
     // all of it shows.
     const [cx, cy] = centreOf(map.current);
-    const boxLeft = (cx - BOX_WIDTH / 2 - x) * scale, boxTop = (cy - BOX_HEIGHT / 2 - y) * scale;
-    const boxRight = boxLeft + BOX_WIDTH * scale, boxBottom = boxTop + BOX_HEIGHT * scale;
-    if (width * scale > panelWidth && (boxLeft < scrolledLeft || boxRight > scrolledLeft + panelWidth))
+    const boxLeft = (cx - BOX_WIDTH / 2 - x) * scale,
+      boxTop = (cy - BOX_HEIGHT / 2 - y) * scale;
+    const boxRight = boxLeft + BOX_WIDTH * scale,
+      boxBottom = boxTop + BOX_HEIGHT * scale;
+    if (
+      width * scale > panelWidth &&
+      (boxLeft < scrolledLeft || boxRight > scrolledLeft + panelWidth)
+    )
       view.scrollLeft = (cx - x) * scale - panelWidth / 2;
-    if (height * scale > panelHeight && (boxTop < scrolledTop || boxBottom > scrolledTop + panelHeight))
+    if (
+      height * scale > panelHeight &&
+      (boxTop < scrolledTop || boxBottom > scrolledTop + panelHeight)
+    )
       view.scrollTop = (cy - y) * scale - panelHeight / 2;
   };
 
@@ -263,18 +324,19 @@
     mapSwitch.checked = shown;
     if (shown) map.draw();
   }
-  showPanel(storage.get(SHOWN_KEY) !== 'hidden');
+  showPanel(read(MAP_SHOWN) !== 'hidden');
   mapSwitch.addEventListener('change', () => {
-    storage.set(SHOWN_KEY, mapSwitch.checked ? 'shown' : 'hidden');
+    write(MAP_SHOWN, mapSwitch.checked ? 'shown' : 'hidden');
     showPanel(mapSwitch.checked);
-    if (window.vellumorePage) window.vellumorePage.terminal.focus();
+    giveBackKeys();
   });
 
-  // Before the page starts the first run, so that the map hears its first new game.
-  window.vellumoreGame.then((game) => {
+  // Told before the page starts the first run, so that the map hears its first new game.
+  map.attach = function (game) {
     map.game = game;
     map.plan = JSON.parse(game.ccall('vellumore_map_plan', 'string', [], []));
     game.vellumoreMap = map;
     game.onGameSaved = map.gameSaved;
-  });
-})();
+  };
+  return map;
+}

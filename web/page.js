@@ -1,22 +1,43 @@
-// The page: the terminal widget, the bridge the game's host talks through, the saved-game
-// buttons, the screen reader switch and the end of a run.
-'use strict';
+// The page around the game: the terminal widget, the bridge the game's host talks through,
+// the saved-game buttons, the screen reader switch and the end of a run.
+import { Terminal } from './xterm.mjs';
 
-(function () {
-  // The PC's sixteen colours in the order of the widget's ANSI palette.
-  const PC_THEME = {
-    foreground: '#55ff55', background: '#00aa00', cursor: '#55ff55', cursorAccent: '#00aa00',
-    selectionBackground: '#55ff55', selectionForeground: '#00aa00',
-    black: '#000000', red: '#aa0000', green: '#00aa00', yellow: '#aa5500',
-    blue: '#0000aa', magenta: '#aa00aa', cyan: '#00aaaa', white: '#aaaaaa',
-    brightBlack: '#555555', brightRed: '#ff5555', brightGreen: '#55ff55', brightYellow: '#ffff55',
-    brightBlue: '#5555ff', brightMagenta: '#ff55ff', brightCyan: '#55ffff', brightWhite: '#ffffff',
-  };
+// The PC's sixteen colours in the order of the widget's ANSI palette.
+const PC_THEME = {
+  foreground: '#55ff55',
+  background: '#00aa00',
+  cursor: '#55ff55',
+  cursorAccent: '#00aa00',
+  selectionBackground: '#55ff55',
+  selectionForeground: '#00aa00',
+  black: '#000000',
+  red: '#aa0000',
+  green: '#00aa00',
+  yellow: '#aa5500',
+  blue: '#0000aa',
+  magenta: '#aa00aa',
+  cyan: '#00aaaa',
+  white: '#aaaaaa',
+  brightBlack: '#555555',
+  brightRed: '#ff5555',
+  brightGreen: '#55ff55',
+  brightYellow: '#ffff55',
+  brightBlue: '#5555ff',
+  brightMagenta: '#ff55ff',
+  brightCyan: '#55ffff',
+  brightWhite: '#ffffff',
+};
 
+export function createPage() {
   const terminal = new Terminal({
-    cols: 80, rows: 25, scrollback: 0, theme: PC_THEME,
-    fontFamily: '"DejaVu Sans Mono", "Liberation Mono", monospace', fontSize: 18,
-    cursorBlink: false, drawBoldTextInBrightColors: false,
+    cols: 80,
+    rows: 25,
+    scrollback: 0,
+    theme: PC_THEME,
+    fontFamily: '"DejaVu Sans Mono", "Liberation Mono", monospace',
+    fontSize: 18,
+    cursorBlink: false,
+    drawBoldTextInBrightColors: false,
   });
   const element = document.getElementById('terminal');
   terminal.open(element);
@@ -33,7 +54,9 @@
 
   // The bridge of the game's host (src/web/web_host.hpp).
   const bridge = {
-    write(text) { terminal.write(text); },
+    write(text) {
+      terminal.write(text);
+    },
     takeInput() {
       const taken = input;
       input = '';
@@ -55,7 +78,9 @@
 
   const status = document.getElementById('status');
   const ended = document.getElementById('ended');
-  const say = (text) => { status.textContent = text; };
+  const say = (text) => {
+    status.textContent = text;
+  };
 
   const page = { terminal, runs: 0, running: false, game: null };
   window.vellumorePage = page;
@@ -69,7 +94,7 @@
     page.runs += 1;
     if (page.runs > 1) terminal.reset();
     terminal.focus();
-    let exitStatus = 2;
+    let exitStatus = page.game.constants().statusFailure;
     try {
       exitStatus = await page.game.ccall('vellumore_play', 'number', [], [], { async: true });
     } catch (failure) {
@@ -93,7 +118,7 @@
     link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
     link.download = 'game.sav';
     link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 1000);  // once the download has begun
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000); // once the download has begun
     say('');
   });
 
@@ -105,8 +130,10 @@
     if (!file || !page.game) return;
     const refusal = page.game.offerSavedGame(new Uint8Array(await file.arrayBuffer()));
     if (refusal) {
-      say(`Upload refused: the game would not load it (Error ${refusal.errorNumber} at ` +
-          `pgm-ctr: ${refusal.position}). The saved game kept here is unchanged.`);
+      say(
+        `Upload refused: the game would not load it (Error ${refusal.errorNumber} at ` +
+          `pgm-ctr: ${refusal.position}). The saved game kept here is unchanged.`,
+      );
     } else {
       say('Saved game uploaded: it loads when the load question is answered y.');
     }
@@ -119,10 +146,16 @@
     terminal.focus();
   });
 
-  // Started by the page before this script, so that it compiles meanwhile.
-  window.vellumoreGame.then((game) => {
-    game.vellumoreTerminal = bridge;
-    page.game = game;
-    play();
-  });
-})();
+  return {
+    // The keyboard back to the game, after a click on a control of the page.
+    giveBackKeys() {
+      terminal.focus();
+    },
+    // The game is ready: its host gets the bridge, and the first run starts.
+    attach(game) {
+      game.vellumoreTerminal = bridge;
+      page.game = game;
+      play();
+    },
+  };
+}

@@ -1,16 +1,24 @@
-// The saved game of the browser: "game.sav" lives in the page's localStorage, so that it
-// outlasts the tab. It is read into the game's file system before a run starts, and written
-// through at the moment a save renames its new file over the old one, so a tab closed right
-// after "Done." keeps the save.
+// The saved game of the browser: "game.sav" lives in the page's site storage, so that it
+// outlasts the tab. The page hands its store in as `savedGameStore` (web/storage.js): read()
+// gives the text or null, write(text) says whether it was kept. The save is read into the
+// game's file system before a run starts, and written through at the moment a save renames
+// its new file over the old one, so a tab closed right after "Done." keeps the save.
 
 Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   var directory = '/vellumore';
   var savePath = directory + '/game.sav';
-  var storageKey = Module['saveStorageKey'] || 'vellumore/game.sav';
-  // errno ENOSPC in this runtime's numbering: the game reports it as a full disk (61).
+  var store = Module['savedGameStore'];
+  // errno ENOSPC in this runtime's numbering: the game reports it as a full disk.
   var NO_SPACE = 51;
 
-  // The file's bytes as a string of the same char codes, the form localStorage holds.
+  // For the page: the game's own numbers it needs (src/web/page_constants.cpp).
+  var constants = null;
+  Module['constants'] = function () {
+    if (constants === null) constants = JSON.parse(UTF8ToString(_vellumore_page_constants()));
+    return constants;
+  };
+
+  // The file's bytes as a string of the same char codes, the form the site storage holds.
   function textOf(bytes) {
     var text = '';
     for (var i = 0; i < bytes.length; ++i) text += String.fromCharCode(bytes[i]);
@@ -38,12 +46,7 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   FS.chdir(directory);
   // A browser that keeps no site storage still plays: without a saved game to begin with, and
   // every save then fails as on a full disk.
-  var stored = null;
-  try {
-    stored = localStorage.getItem(storageKey);
-  } catch (blocked) {
-    stored = null;
-  }
+  var stored = store.read();
   if (stored !== null) FS.writeFile(savePath, bytesOf(stored));
 
   // The save writes a new file beside "game.sav" and renames it over the old one. The
@@ -53,13 +56,7 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   var rename = FS.rename;
   FS.rename = function (from, to) {
     var isSave = absolutePath(to) === savePath;
-    if (isSave) {
-      try {
-        localStorage.setItem(storageKey, textOf(FS.readFile(from)));
-      } catch (refused) {
-        throw new FS.ErrnoError(NO_SPACE);
-      }
-    }
+    if (isSave && !store.write(textOf(FS.readFile(from)))) throw new FS.ErrnoError(NO_SPACE);
     rename(from, to);
     if (isSave && Module['onGameSaved']) Module['onGameSaved']();
   };
@@ -73,9 +70,8 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   // nothing changes and the answer is the report the terminal game would give.
   // Only a byte past the largest file a load reads goes into the game's memory: that is
   // enough for it to refuse a larger file, and a huge one cannot exhaust its memory.
-  var LARGEST_LOOKED_AT = 64 * 1024 + 1;
   Module['offerSavedGame'] = function (whole) {
-    var bytes = whole.subarray(0, LARGEST_LOOKED_AT);
+    var bytes = whole.subarray(0, Module['constants']().saveFileLargest + 1);
     var memory = _malloc(bytes.length + 8);
     try {
       HEAPU8.set(bytes, memory + 8);
@@ -84,10 +80,8 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
     } finally {
       _free(memory);
     }
-    try {
-      localStorage.setItem(storageKey, textOf(bytes));
-    } catch (refused) {
-      return { errorNumber: 61, position: 0 };
+    if (!store.write(textOf(bytes))) {
+      return { errorNumber: Module['constants']().errorDiskFull, position: 0 };
     }
     FS.writeFile(savePath, bytes);
     return null;

@@ -10,10 +10,16 @@ import { ROOT } from './harness.mjs';
 
 const TESTS = join(ROOT, 'build', 'web-cmake', 'tests', 'vellumore_tests.js');
 
-test('the core\'s unit tests pass in the web build', () => {
+test("the core's unit tests pass in the web build", () => {
   assert.ok(existsSync(TESTS), `${TESTS} is built by make web-test`);
-  const run = spawnSync(process.execPath, [TESTS, '--gtest_brief=1'], { encoding: 'utf8', timeout: 240000 });
-  const report = `${run.stdout}`.split('\n').filter((line) => !line.startsWith('var ')).join('\n');
+  const run = spawnSync(process.execPath, [TESTS, '--gtest_brief=1'], {
+    encoding: 'utf8',
+    timeout: 240000,
+  });
+  const report = `${run.stdout}`
+    .split('\n')
+    .filter((line) => !line.startsWith('var '))
+    .join('\n');
   assert.equal(run.status, 0, report.slice(-4000));
   assert.match(run.stdout, /\[ {2}PASSED {2}\]/);
 });

@@ -13,8 +13,12 @@ export const PAGE_DIR = join(ROOT, 'build', 'web');
 export const NATIVE_BINARY = join(ROOT, 'build', 'default', 'vellumore');
 
 const TYPES = {
-  '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.png': 'image/png',
+  '.html': 'text/html',
+  '.js': 'text/javascript',
+  '.mjs': 'text/javascript',
+  '.css': 'text/css',
+  '.wasm': 'application/wasm',
+  '.png': 'image/png',
 };
 
 // A static server of build/web on a free port; only files inside the folder are served.
@@ -37,14 +41,20 @@ export async function servePage(dir = PAGE_DIR) {
 export async function launchBrowser() {
   const userDataDir = mkdtempSync(join(tmpdir(), 'vellumore-chromium-'));
   const args = [
-    '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--no-first-run', `--user-data-dir=${userDataDir}`,
+    '--disable-gpu',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    '--no-first-run',
+    `--user-data-dir=${userDataDir}`,
   ];
   // Chromium's sandbox cannot start as root; as anyone else it stays on.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true, args, userDataDir,
+    headless: true,
+    args,
+    userDataDir,
   });
   return {
     browser,
@@ -64,8 +74,11 @@ export class GamePage {
     const game = new GamePage(context, page, url);
     if (downloads) {
       const session = await browser.target().createCDPSession();
-      await session.send('Browser.setDownloadBehavior',
-        { behavior: 'allow', downloadPath: downloads, browserContextId: context.id });
+      await session.send('Browser.setDownloadBehavior', {
+        behavior: 'allow',
+        downloadPath: downloads,
+        browserContextId: context.id,
+      });
     }
     await game.goto(virtualTime);
     return game;
@@ -87,36 +100,61 @@ export class GamePage {
     await this.waitForText('Vellumore');
   }
 
-  async reload(virtualTime = true) { await this.goto(virtualTime); }
+  async reload(virtualTime = true) {
+    await this.goto(virtualTime);
+  }
 
   // The 25 lines of the widget's screen, as text.
   async lines() {
     return this.page.evaluate(() => {
       const buffer = window.vellumorePage.terminal.buffer.active;
       const lines = [];
-      for (let i = 0; i < 25; ++i) lines.push(buffer.getLine(buffer.viewportY + i).translateToString(true).trimEnd());
+      for (let i = 0; i < 25; ++i)
+        lines.push(
+          buffer
+            .getLine(buffer.viewportY + i)
+            .translateToString(true)
+            .trimEnd(),
+        );
       return lines;
     });
   }
 
-  async screenText() { return (await this.lines()).join('\n'); }
+  async screenText() {
+    return (await this.lines()).join('\n');
+  }
 
   // Waits until the screen shows the text (a string or a RegExp).
   async waitForText(text, timeout = 10000) {
     const source = text instanceof RegExp ? text.source : null;
     const flags = text instanceof RegExp ? text.flags : '';
-    await this.page.waitForFunction((plain, source, flags) => {
-      const page = window.vellumorePage;
-      if (!page) return false;
-      const buffer = page.terminal.buffer.active;
-      let screen = '';
-      for (let i = 0; i < 25; ++i) screen += buffer.getLine(buffer.viewportY + i).translateToString(true).trimEnd() + '\n';
-      return source !== null ? new RegExp(source, flags).test(screen) : screen.includes(plain);
-    }, { timeout, polling: 50 }, text instanceof RegExp ? null : text, source, flags);
+    await this.page.waitForFunction(
+      (plain, source, flags) => {
+        const page = window.vellumorePage;
+        if (!page) return false;
+        const buffer = page.terminal.buffer.active;
+        let screen = '';
+        for (let i = 0; i < 25; ++i)
+          screen +=
+            buffer
+              .getLine(buffer.viewportY + i)
+              .translateToString(true)
+              .trimEnd() + '\n';
+        return source !== null ? new RegExp(source, flags).test(screen) : screen.includes(plain);
+      },
+      { timeout, polling: 50 },
+      text instanceof RegExp ? null : text,
+      source,
+      flags,
+    );
   }
 
-  async type(text) { await this.page.keyboard.type(text); }
-  async press(key) { await this.page.keyboard.press(key); }
+  async type(text) {
+    await this.page.keyboard.type(text);
+  }
+  async press(key) {
+    await this.page.keyboard.press(key);
+  }
 
   // Types a line and Enter; waits for the next prompt unless told what to wait for.
   async enter(line, waitFor) {
@@ -128,14 +166,18 @@ export class GamePage {
   }
 
   async ended() {
-    await this.page.waitForFunction(() => !document.getElementById('ended').hidden, { timeout: 10000 });
+    await this.page.waitForFunction(() => !document.getElementById('ended').hidden, {
+      timeout: 10000,
+    });
   }
 
   async storedSave() {
     return this.page.evaluate(() => localStorage.getItem('vellumore/game.sav'));
   }
 
-  async status() { return this.page.$eval('#status', (e) => e.textContent); }
+  async status() {
+    return this.page.$eval('#status', (e) => e.textContent);
+  }
 
   // Hands the bytes to "Upload saved game" as a chosen file.
   async upload(path) {
@@ -144,12 +186,16 @@ export class GamePage {
       this.page.click('#upload'),
     ]);
     // The answer to this upload, not a message left over from before.
-    await this.page.evaluate(() => { document.getElementById('status').textContent = ''; });
+    await this.page.evaluate(() => {
+      document.getElementById('status').textContent = '';
+    });
     await chooser.accept([path]);
     await this.page.waitForFunction(() => document.getElementById('status').textContent !== '');
   }
 
-  async close() { await this.context.close(); }
+  async close() {
+    await this.context.close();
+  }
 }
 
 // Each test: its own server, its own browser context, the page at the title screen.

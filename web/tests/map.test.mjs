@@ -11,8 +11,16 @@ import { launchBrowser, ROOT, withGame as withGameIn, answerLoadQuestion } from 
 const TAVERN = 'Inside a Small Tavern';
 const DARKNESS = 'It is too dark to see much of anything!';
 // Room numbers, as the page's data-room gives them.
-const TAVERN_ROOM = 1, FOUNTAIN = 5, SHOP = 3, ENTRANCE = 9, PATH = 10, BURNT_EDGE = 11;
-const INTERSECTION = 12, MEADOW = 13, MEADOW_KNOLL = 14, ASH_WASTE = 30;
+const TAVERN_ROOM = 1,
+  FOUNTAIN = 5,
+  SHOP = 3,
+  ENTRANCE = 9,
+  PATH = 10,
+  BURNT_EDGE = 11;
+const INTERSECTION = 12,
+  MEADOW = 13,
+  MEADOW_KNOLL = 14,
+  ASH_WASTE = 30;
 
 let chromium;
 const withGame = (body, options) => withGameIn(chromium.browser, body, options);
@@ -39,7 +47,8 @@ async function drawn(game) {
       current: room.classList.contains('current'),
       dark: room.classList.contains('dark'),
       name: room.querySelector('text')
-        ? [...room.querySelectorAll('tspan')].map((line) => line.textContent).join(' ') : null,
+        ? [...room.querySelectorAll('tspan')].map((line) => line.textContent).join(' ')
+        : null,
     }));
     seen.sort((a, b) => a.id - b.id);
     return {
@@ -70,11 +79,19 @@ test('a walk of six rooms draws exactly those, the current one marked at every s
   withGame(async (game) => {
     await startNewGame(game);
     assert.deepEqual(await drawn(game), {
-      rooms: [TAVERN_ROOM], current: [TAVERN_ROOM], dark: [], names: { [TAVERN_ROOM]: TAVERN },
+      rooms: [TAVERN_ROOM],
+      current: [TAVERN_ROOM],
+      dark: [],
+      names: { [TAVERN_ROOM]: TAVERN },
     });
     const seen = [TAVERN_ROOM];
-    for (const [line, room] of [['s', FOUNTAIN], ['s', ENTRANCE], ['s', PATH], ['e', MEADOW],
-      ['e', MEADOW_KNOLL]]) {
+    for (const [line, room] of [
+      ['s', FOUNTAIN],
+      ['s', ENTRANCE],
+      ['s', PATH],
+      ['e', MEADOW],
+      ['e', MEADOW_KNOLL],
+    ]) {
       await walk(game, [[line, room]]);
       seen.push(room);
       const map = await drawn(game);
@@ -88,17 +105,29 @@ test('a walk of six rooms draws exactly those, the current one marked at every s
 
     // One line per pair of seen rooms joined, a stub for every way to a room not seen yet.
     const ways = await game.page.$$eval('#map .way', (lines) => lines.length);
-    assert.equal(ways, 5, 'tavern-fountain, fountain-entrance, entrance-path, path-meadow, the meadows');
+    assert.equal(
+      ways,
+      5,
+      'tavern-fountain, fountain-entrance, entrance-path, path-meadow, the meadows',
+    );
     const stubs = await game.page.$$eval('#map .stub', (lines) => lines.length);
     assert.equal(stubs, 5, 'the shop, the church, the burnt forest, the path south, the pond');
-    const marks = await game.page.$$eval(`#map [data-room="${TAVERN_ROOM}"] .mark`, (m) => m.length);
+    const marks = await game.page.$$eval(
+      `#map [data-room="${TAVERN_ROOM}"] .mark`,
+      (m) => m.length,
+    );
     assert.equal(marks, 1, 'the stairs up from the tavern');
   }));
 
 test('a room seen in the dark is drawn dark, without its name, until the lantern lights it', () =>
   withGame(async (game) => {
     await startNewGame(game);
-    await walk(game, [['s', FOUNTAIN], ['s', ENTRANCE], ['s', PATH], ['w', BURNT_EDGE]]);
+    await walk(game, [
+      ['s', FOUNTAIN],
+      ['s', ENTRANCE],
+      ['s', PATH],
+      ['w', BURNT_EDGE],
+    ]);
     await game.enter('n', DARKNESS);
     await waitForCurrent(game, ASH_WASTE);
     let map = await drawn(game);
@@ -107,11 +136,31 @@ test('a room seen in the dark is drawn dark, without its name, until the lantern
     assert.equal(map.names[BURNT_EDGE], 'In a Burnt Forest', 'the rooms of the day keep theirs');
 
     // The lantern from the small room upstairs, the oil from the shop.
-    await walk(game, [['s', BURNT_EDGE], ['e', PATH], ['n', ENTRANCE], ['n', FOUNTAIN],
-      ['n', TAVERN_ROOM], ['u', 2], ['e', 4], ['get lantern'], ['w', 2], ['d', TAVERN_ROOM],
-      ['s', FOUNTAIN], ['e', SHOP], ['buy oil'], ['use lantern'], ['w', FOUNTAIN],
-      ['s', ENTRANCE], ['s', PATH], ['w', BURNT_EDGE]]);
-    assert.deepEqual((await drawn(game)).dark, [ASH_WASTE], 'the lantern lit elsewhere shows nothing yet');
+    await walk(game, [
+      ['s', BURNT_EDGE],
+      ['e', PATH],
+      ['n', ENTRANCE],
+      ['n', FOUNTAIN],
+      ['n', TAVERN_ROOM],
+      ['u', 2],
+      ['e', 4],
+      ['get lantern'],
+      ['w', 2],
+      ['d', TAVERN_ROOM],
+      ['s', FOUNTAIN],
+      ['e', SHOP],
+      ['buy oil'],
+      ['use lantern'],
+      ['w', FOUNTAIN],
+      ['s', ENTRANCE],
+      ['s', PATH],
+      ['w', BURNT_EDGE],
+    ]);
+    assert.deepEqual(
+      (await drawn(game)).dark,
+      [ASH_WASTE],
+      'the lantern lit elsewhere shows nothing yet',
+    );
     await walk(game, [['n', ASH_WASTE]]);
     map = await drawn(game);
     assert.deepEqual(map.dark, []);
@@ -121,9 +170,15 @@ test('a room seen in the dark is drawn dark, without its name, until the lantern
 test('a death starts the map over from the tavern', () =>
   withGame(async (game) => {
     await startNewGame(game);
-    await walk(game, [['s', FOUNTAIN], ['e', SHOP], ['w', FOUNTAIN], ['s', ENTRANCE], ['s', PATH],
-      ['s', INTERSECTION]]);
-    await game.enter('s', '@@@ Press any key @@@');  // past the hellhound
+    await walk(game, [
+      ['s', FOUNTAIN],
+      ['e', SHOP],
+      ['w', FOUNTAIN],
+      ['s', ENTRANCE],
+      ['s', PATH],
+      ['s', INTERSECTION],
+    ]);
+    await game.enter('s', '@@@ Press any key @@@'); // past the hellhound
     await game.press('Enter');
     await game.waitForText('@@@ Press any key to continue @@@');
     assert.deepEqual((await drawn(game)).rooms, [], 'nothing of the dead game');
@@ -134,15 +189,23 @@ test('a death starts the map over from the tavern', () =>
 test('a load brings back the rooms seen when that game was saved, and no others', () =>
   withGame(async (game) => {
     await startNewGame(game);
-    await walk(game, [['s', FOUNTAIN], ['e', SHOP]]);
+    await walk(game, [
+      ['s', FOUNTAIN],
+      ['e', SHOP],
+    ]);
     await game.enter('save', 'Saving...Done.');
-    await walk(game, [['w', FOUNTAIN], ['s', ENTRANCE]]);  // seen after the save
+    await walk(game, [
+      ['w', FOUNTAIN],
+      ['s', ENTRANCE],
+    ]); // seen after the save
 
     await game.reload();
     await answerLoadQuestion(game, 'y');
     await waitForCurrent(game, SHOP);
-    assert.deepEqual(await drawn(game).then((map) => [map.rooms, map.current]),
-      [[TAVERN_ROOM, SHOP, FOUNTAIN].sort((a, b) => a - b), [SHOP]]);
+    assert.deepEqual(await drawn(game).then((map) => [map.rooms, map.current]), [
+      [TAVERN_ROOM, SHOP, FOUNTAIN].sort((a, b) => a - b),
+      [SHOP],
+    ]);
 
     // A save from elsewhere (here: the same one, its room changed to the village entrance)
     // brings no rooms of its own: the map starts from the loaded room.
@@ -170,7 +233,7 @@ test('the Map switch hides and shows the panel, and the page remembers it', () =
     await game.reload();
     assert.equal(await shown(), false, 'still hidden after a reload');
     assert.equal(await checked(), false);
-    await startNewGame(game);  // the map goes on following while hidden
+    await startNewGame(game); // the map goes on following while hidden
     await game.page.click('#map-switch');
     assert.equal(await shown(), true);
     assert.deepEqual((await drawn(game)).current, [TAVERN_ROOM]);
@@ -183,9 +246,24 @@ test('the page with the map, as the README shows it', () =>
   withGame(async (game) => {
     await game.page.setViewport({ width: 1600, height: 720 });
     await startNewGame(game);
-    await walk(game, [['s', FOUNTAIN], ['e', SHOP], ['w', FOUNTAIN], ['w', 6], ['n', 7],
-      ['w', 8], ['e', 7], ['s', 6], ['e', FOUNTAIN], ['s', ENTRANCE], ['s', PATH],
-      ['w', BURNT_EDGE], ['n', ASH_WASTE], ['s', BURNT_EDGE], ['e', PATH], ['e', MEADOW]]);
+    await walk(game, [
+      ['s', FOUNTAIN],
+      ['e', SHOP],
+      ['w', FOUNTAIN],
+      ['w', 6],
+      ['n', 7],
+      ['w', 8],
+      ['e', 7],
+      ['s', 6],
+      ['e', FOUNTAIN],
+      ['s', ENTRANCE],
+      ['s', PATH],
+      ['w', BURNT_EDGE],
+      ['n', ASH_WASTE],
+      ['s', BURNT_EDGE],
+      ['e', PATH],
+      ['e', MEADOW],
+    ]);
     const box = await game.page.$eval('main', (main) => {
       const { x, y, width, height } = main.getBoundingClientRect();
       return { x, y, width, height };

@@ -11,8 +11,12 @@ const PROMPT_AT_END = /\n>\s*$/;
 
 let chromium;
 const withGame = (body, options) => withGameIn(chromium.browser, body, options);
-before(async () => { chromium = await launchBrowser(); });
-after(async () => { await chromium.close(); });
+before(async () => {
+  chromium = await launchBrowser();
+});
+after(async () => {
+  await chromium.close();
+});
 
 // From the title to the first room of a new game.
 async function startNewGame(game) {
@@ -55,12 +59,17 @@ test('a save the storage of the browser refuses is reported as a full disk, and 
     const stored = await game.storedSave();
     await game.enter('s', FOUNTAIN);
     await game.page.evaluate(() => {
-      Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+      Storage.prototype.setItem = () => {
+        throw new DOMException('full', 'QuotaExceededError');
+      };
     });
     await game.enter('save', /Saving\.\.\.\nError 61 at pgm-ctr: 1206\n>/);
     assert.equal(await game.storedSave(), stored);
-    assert.deepEqual(await game.page.evaluate(() => window.vellumorePage.game.FS.readdir('.')),
-      ['.', '..', 'game.sav'], 'no new file left beside the save');
+    assert.deepEqual(
+      await game.page.evaluate(() => window.vellumorePage.game.FS.readdir('.')),
+      ['.', '..', 'game.sav'],
+      'no new file left beside the save',
+    );
     await game.enter('n', TAVERN);
   }));
 
@@ -72,7 +81,7 @@ test('the line is edited with Backspace, Left and Escape, and Up and Down recall
     await game.press('ArrowLeft');
     await game.type('od');
     assert.equal(await lastLine(game), '>get food');
-    await game.press('ArrowRight');  // the other arrows and the function keys do nothing
+    await game.press('ArrowRight'); // the other arrows and the function keys do nothing
     await game.press('F1');
     await game.press('Home');
     assert.equal(await lastLine(game), '>get food');
@@ -98,18 +107,21 @@ test('the line is edited with Backspace, Left and Escape, and Up and Down recall
 
 test('a key pressed during a pause ends it and is kept for the next read', () =>
   // Real time here: a 1-second pause after "Saving..." is cut short by the key.
-  withGame(async (game) => {
-    await startNewGame(game);
-    await game.type('save');
-    await game.press('Enter');
-    await game.waitForText('Saving...');
-    const pressed = Date.now();
-    await game.type('i');  // during the 1-second pause after "Saving..."
-    await game.waitForText('Saving...Done.');
-    const waited = Date.now() - pressed;
-    assert.ok(waited < 700, `the pause ended at the key's next tick, not after ${waited} ms`);
-    await game.waitForText(/Done\.\n>i/);
-  }, { virtualTime: false }));
+  withGame(
+    async (game) => {
+      await startNewGame(game);
+      await game.type('save');
+      await game.press('Enter');
+      await game.waitForText('Saving...');
+      const pressed = Date.now();
+      await game.type('i'); // during the 1-second pause after "Saving..."
+      await game.waitForText('Saving...Done.');
+      const waited = Date.now() - pressed;
+      assert.ok(waited < 700, `the pause ended at the key's next tick, not after ${waited} ms`);
+      await game.waitForText(/Done\.\n>i/);
+    },
+    { virtualTime: false },
+  ));
 
 test('a fight runs through its pauses to its end, deep in the calls of the game', () =>
   withGame(async (game) => {
@@ -129,10 +141,13 @@ test('after quit the page says the game has ended, and Play again starts a new r
     await game.type('y');
     await game.waitForText('Ok...thanks for playing!');
     await game.ended();
-    assert.equal(await game.page.$eval('#ended', (e) => e.textContent.includes('The game has ended.')), true);
+    assert.equal(
+      await game.page.$eval('#ended', (e) => e.textContent.includes('The game has ended.')),
+      true,
+    );
     assert.equal(await game.page.evaluate(() => document.activeElement.id), 'play-again');
 
-    await game.press('Enter');  // on the focused button
+    await game.press('Enter'); // on the focused button
     await game.waitForText('@@@ Press any key to continue @@@');
     assert.equal(await game.page.$eval('#ended', (e) => e.hidden), true);
     assert.equal(await game.page.evaluate(() => window.vellumorePage.runs), 2);
@@ -173,7 +188,10 @@ test('the terminal takes the keys after a click elsewhere on the page and a clic
     await game.page.click('#terminal');
     await game.enter('s', FOUNTAIN);
     await game.page.click('#screen-reader');
-    assert.equal(await game.page.evaluate(() => window.vellumorePage.terminal.options.screenReaderMode), true);
+    assert.equal(
+      await game.page.evaluate(() => window.vellumorePage.terminal.options.screenReaderMode),
+      true,
+    );
     await game.enter('n', TAVERN);
   }));
 

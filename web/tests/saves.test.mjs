@@ -7,7 +7,13 @@ import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync, existsSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchBrowser, NATIVE_BINARY, latin1, withGame as withGameIn, answerLoadQuestion } from './harness.mjs';
+import {
+  launchBrowser,
+  NATIVE_BINARY,
+  latin1,
+  withGame as withGameIn,
+  answerLoadQuestion,
+} from './harness.mjs';
 
 const TAVERN = 'Inside a Small Tavern';
 const HALLWAY = 'Upstairs Hallway';
@@ -61,17 +67,21 @@ test('a game.sav of the terminal game is uploaded and plays on in the page', () 
     await game.enter('w', HALLWAY);
   }));
 
-test('a download is byte for byte the terminal game\'s save of the same game', async () => {
+test("a download is byte for byte the terminal game's save of the same game", async () => {
   const downloads = mkdtempSync(join(scratch, 'downloads-'));
-  await withGame(async (game) => {
-    await playWalkAndSave(game);
-    await game.page.click('#download');
-    const file = join(downloads, 'game.sav');
-    for (let i = 0; i < 100 && !existsSync(file); ++i) await new Promise((r) => setTimeout(r, 50));
-    const native = nativeSave('download', NATIVE_WALK_AND_SAVE);
-    assert.deepEqual(readFileSync(file), native);
-    assert.equal(native.toString('latin1').split('\r\n').length, 59);
-  }, { downloads });
+  await withGame(
+    async (game) => {
+      await playWalkAndSave(game);
+      await game.page.click('#download');
+      const file = join(downloads, 'game.sav');
+      for (let i = 0; i < 100 && !existsSync(file); ++i)
+        await new Promise((r) => setTimeout(r, 50));
+      const native = nativeSave('download', NATIVE_WALK_AND_SAVE);
+      assert.deepEqual(readFileSync(file), native);
+      assert.equal(native.toString('latin1').split('\r\n').length, 59);
+    },
+    { downloads },
+  );
 });
 
 // What the terminal game says to each of these files after "Loading...".
@@ -80,8 +90,11 @@ const DAMAGED = [
   { name: 'an empty file', bytes: '', report: 'Error 62 at pgm-ctr: 1214' },
   { name: 'a room outside the world', room: ' 85 ', report: 'Error 64 at pgm-ctr: 1215' },
   // Far more than the game's memory in the page would hold, were it all copied in.
-  { name: 'a file larger than any save', bytes: ' 1 \r\n'.repeat(58) + ' '.repeat(20 << 20),
-    report: 'Error 64 at pgm-ctr: 1216' },
+  {
+    name: 'a file larger than any save',
+    bytes: ' 1 \r\n'.repeat(58) + ' '.repeat(20 << 20),
+    report: 'Error 64 at pgm-ctr: 1216',
+  },
 ];
 
 test('a damaged upload is refused as the terminal game refuses it, and the stored save is kept', () =>
@@ -90,9 +103,10 @@ test('a damaged upload is refused as the terminal game refuses it, and the store
     const stored = await game.storedSave();
     const good = nativeSave('damaged', NATIVE_WALK_AND_SAVE).toString('latin1').split('\r\n');
     for (const damaged of DAMAGED) {
-      const bytes = damaged.room !== undefined
-        ? [...good.slice(0, 3), damaged.room, ...good.slice(4)].join('\r\n')
-        : damaged.bytes;
+      const bytes =
+        damaged.room !== undefined
+          ? [...good.slice(0, 3), damaged.room, ...good.slice(4)].join('\r\n')
+          : damaged.bytes;
       const file = join(scratch, `damaged-${damaged.name.replaceAll(' ', '-')}.sav`);
       writeFileSync(file, Buffer.from(bytes, 'latin1'));
 
@@ -103,7 +117,9 @@ test('a damaged upload is refused as the terminal game refuses it, and the store
       const native = spawnSync(NATIVE_BINARY, [], { cwd: dir, input: ' y', timeout: 30000 });
       assert.match(String(native.stdout), new RegExp(damaged.report), damaged.name);
 
-      await game.page.evaluate(() => { document.getElementById('status').textContent = ''; });
+      await game.page.evaluate(() => {
+        document.getElementById('status').textContent = '';
+      });
       await game.upload(file);
       assert.match(await game.status(), new RegExp(`refused.*${damaged.report}`), damaged.name);
       assert.equal(await game.storedSave(), stored, damaged.name);
