@@ -81,7 +81,7 @@ TurnOutcome doDrop(GameState& state, Console& console, NounId noun)
     return reply(console, "Ok.");
 }
 
-TurnOutcome doPut(GameState& state, Console& console, NounId noun)
+TurnOutcome doPut(GameState& state, Console& console, NounId noun, std::string_view containerWord)
 {
     if (state.locationOf(noun) != LOC_CARRIED)
         return reply(console, "You must be carrying that first!");
@@ -89,8 +89,8 @@ TurnOutcome doPut(GameState& state, Console& console, NounId noun)
     if (!state.atHand(KNAPSACK) && !state.atHand(BACKPACK))
         return reply(console, "You aren't carrying the knapsack or backpack!");
     Location into = LOC_NOWHERE;
-    if (state.containerWord == "knapsack") into = LOC_IN_KNAPSACK;
-    if (state.containerWord == "backpack") into = LOC_IN_BACKPACK;
+    if (containerWord == "knapsack") into = LOC_IN_KNAPSACK;
+    if (containerWord == "backpack") into = LOC_IN_BACKPACK;
     if (into == LOC_NOWHERE) return reply(console, "You can't place it there.");
     state.setLocation(noun, into);
     state.carriedCount -= 1;

@@ -21,8 +21,8 @@ inline constexpr std::string_view AZRAEL_ASLEEP = "azrael: a mischevious cat. He
 TurnOutcome doGet(GameState& state, Console& console, NounId noun);
 TurnOutcome doDrop(GameState& state, Console& console, NounId noun);
 TurnOutcome doInventory(GameState& state, Console& console, NounId noun);
-// Reads the container named by the line from state.containerWord.
-TurnOutcome doPut(GameState& state, Console& console, NounId noun);
+// Puts the noun into the container the line names, "knapsack" or "backpack".
+TurnOutcome doPut(GameState& state, Console& console, NounId noun, std::string_view containerWord);
 void listContainer(const GameState& state, Console& console, NounId container);
 
 }  // namespace vellumore

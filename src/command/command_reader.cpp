@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "console/console.hpp"
-#include "world/game_state.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {
@@ -83,14 +82,12 @@ NounId findNoun(std::string_view word)
     return found;
 }
 
-std::optional<Command> readCommand(std::string_view line, GameState& state, Console& console)
+std::optional<Command> readCommand(std::string_view line, Console& console)
 {
     for (const WholeLine& whole : WHOLE_LINE_COMMANDS)
-        if (line == whole.line) return Command{whole.verb, whole.noun};
+        if (line == whole.line) return Command{whole.verb, whole.noun, {}};
 
     const LineWords words = splitLine(line);
-    // Every interpreted line says afresh where "put" puts a thing: only the line itself counts.
-    state.containerWord = isContainerKeyword(words[3]) ? words[4] : std::string{};
 
     const VerbId verb = findVerb(words[1]);
     if (verb == 0) {
@@ -102,7 +99,8 @@ std::optional<Command> readCommand(std::string_view line, GameState& state, Cons
         console.printLine("Huh? Check your noun.");
         return std::nullopt;
     }
-    return Command{verb, noun};
+    // Every line says afresh where "put" puts a thing: only the line itself counts.
+    return Command{verb, noun, isContainerKeyword(words[3]) ? words[4] : std::string{}};
 }
 
 }  // namespace vellumore

@@ -12,11 +12,12 @@
 namespace vellumore {
 
 class Console;
-struct GameState;
 
 struct Command {
     VerbId verb = 0;  // a verb or a whole-line command
     NounId noun = 0;  // 0 only for "examine" and "climb"
+    // Word 4 of a line whose word 3 is "in", "from" or "to"; only "put" reads it.
+    std::string containerWord;
     bool operator==(const Command&) const = default;
 };
 
@@ -38,7 +39,7 @@ VerbId findVerb(std::string_view word);
 NounId findNoun(std::string_view word);
 
 // Interprets the line the player typed. A line it cannot use is refused with its sentence and
-// gives nothing. Also sets state.containerWord for "put".
-std::optional<Command> readCommand(std::string_view line, GameState& state, Console& console);
+// gives nothing.
+std::optional<Command> readCommand(std::string_view line, Console& console);
 
 }  // namespace vellumore

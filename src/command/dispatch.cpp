@@ -15,7 +15,24 @@ namespace vellumore {
 
 namespace {
 
-using Handler = TurnOutcome (*)(GameState&, Console&, NounId);
+using Handler = TurnOutcome (*)(GameState&, Console&, const Command&);
+
+// Most handlers read the noun alone.
+template <TurnOutcome (*handler)(GameState&, Console&, NounId)>
+TurnOutcome withNoun(GameState& state, Console& console, const Command& command)
+{
+    return handler(state, console, command.noun);
+}
+
+TurnOutcome putInto(GameState& state, Console& console, const Command& command)
+{
+    return doPut(state, console, command.noun, command.containerWord);
+}
+
+TurnOutcome list(GameState& state, Console& console, const Command&)
+{
+    return doList(state, console);
+}
 
 struct VerbHandler {
     VerbId verb;
@@ -24,30 +41,30 @@ struct VerbHandler {
 
 // clang-format off
 constexpr std::array<VerbHandler, HANDLED_VERB_COUNT> HANDLERS{{
-    {VERB_GO,        doGo},
-    {VERB_GET,       doGet},
-    {VERB_DROP,      doDrop},
-    {VERB_INVENTORY, doInventory},
-    {VERB_LOOK,      doLook},
-    {VERB_WIELD,     doWield},
-    {VERB_UNWIELD,   doUnwield},
-    {VERB_WEAR,      doWear},
-    {VERB_REMOVE,    doRemove},
-    {VERB_EXAMINE,   doExamine},
-    {VERB_USE,       doUse},
-    {VERB_CLIMB,     doClimb},
-    {VERB_READ,      doRead},
-    {VERB_BUY,       doBuy},
-    {VERB_SELL,      doSell},
-    {VERB_KILL,      doKill},
-    {VERB_PUT,       doPut},
-    {VERB_EAT,       doEat},
-    {VERB_DRINK,     doDrink},
+    {VERB_GO,        withNoun<doGo>},
+    {VERB_GET,       withNoun<doGet>},
+    {VERB_DROP,      withNoun<doDrop>},
+    {VERB_INVENTORY, withNoun<doInventory>},
+    {VERB_LOOK,      withNoun<doLook>},
+    {VERB_WIELD,     withNoun<doWield>},
+    {VERB_UNWIELD,   withNoun<doUnwield>},
+    {VERB_WEAR,      withNoun<doWear>},
+    {VERB_REMOVE,    withNoun<doRemove>},
+    {VERB_EXAMINE,   withNoun<doExamine>},
+    {VERB_USE,       withNoun<doUse>},
+    {VERB_CLIMB,     withNoun<doClimb>},
+    {VERB_READ,      withNoun<doRead>},
+    {VERB_BUY,       withNoun<doBuy>},
+    {VERB_SELL,      withNoun<doSell>},
+    {VERB_KILL,      withNoun<doKill>},
+    {VERB_PUT,       putInto},
+    {VERB_EAT,       withNoun<doEat>},
+    {VERB_DRINK,     withNoun<doDrink>},
     // the whole-line commands
-    {VERB_HELP,      doHelp},
-    {VERB_LIST,      [](GameState& state, Console& console, NounId) { return doList(state, console); }},
-    {VERB_SAVE,      doSave},
-    {VERB_QUIT,      doQuit},
+    {VERB_HELP,      withNoun<doHelp>},
+    {VERB_LIST,      list},
+    {VERB_SAVE,      withNoun<doSave>},
+    {VERB_QUIT,      withNoun<doQuit>},
 }};
 // clang-format on
 
@@ -66,8 +83,7 @@ static_assert(rowsFollowTheIds(), "row n of the table holds the handler of VerbI
 TurnOutcome dispatchCommand(const Command& command, GameState& state, Console& console)
 {
     if (command.verb < 1 || command.verb > HANDLED_VERB_COUNT) return TurnOutcome::END_TURN;
-    return HANDLERS[static_cast<std::size_t>(command.verb - 1)].handler(state, console,
-                                                                        command.noun);
+    return HANDLERS[static_cast<std::size_t>(command.verb - 1)].handler(state, console, command);
 }
 
 }  // namespace vellumore

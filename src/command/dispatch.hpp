@@ -6,6 +6,9 @@
 
 namespace vellumore {
 
+class Console;
+struct GameState;
+
 TurnOutcome dispatchCommand(const Command& command, GameState& state, Console& console);
 
 }  // namespace vellumore

@@ -1,8 +1,7 @@
-// Everything one game holds: the player's numbers, where every noun is, the reader's memory.
+// Everything one game holds: the player's numbers, where every noun is, the examine texts.
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "world/ids.hpp"
@@ -25,7 +24,6 @@ struct GameState {
     float lastHitDamage = 0;
     std::array<Location, NOUN_COUNT + 1> nounLocation{};          // index 0 unused
     std::array<std::string_view, NOUN_COUNT + 1> examineTexts{};  // index 0 unused
-    std::string containerWord;  // the command reader's memory of "in/from/to <word>"
 
     // The Location of a noun; an id outside the table reads as nowhere, never as carried.
     Location locationOf(NounId noun) const

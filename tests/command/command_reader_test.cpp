@@ -25,7 +25,7 @@ TEST_P(ReadCommandTest, LineBecomesACommandOrARefusal)
     GameHarness h;
     h.host.typeLine(c.typed);
     const std::size_t mark = h.mark();
-    const auto read = readCommand(h.console.readLine(), h.state, h.console);
+    const auto read = readCommand(h.console.readLine(), h.console);
     const Lines printed = h.linesSince(mark + 1);
     if (c.verb == 0) {
         ASSERT_FALSE(read.has_value()) << c.typed;
@@ -33,7 +33,8 @@ TEST_P(ReadCommandTest, LineBecomesACommandOrARefusal)
         return;
     }
     ASSERT_TRUE(read.has_value()) << c.typed;
-    EXPECT_EQ(*read, (Command{c.verb, c.noun})) << c.typed;
+    EXPECT_EQ(read->verb, c.verb) << c.typed;
+    EXPECT_EQ(read->noun, c.noun) << c.typed;
     EXPECT_TRUE(printed.empty()) << c.typed;
 }
 
@@ -93,8 +94,9 @@ TEST(ReadCommandTest, TheKeywordFormSetsTheContainerWordForThisLineOnly)
           Case{"put food to x y", "x"}, Case{"put food in", ""}, Case{"put food into knapsack", ""},
           Case{"put food in Knapsack", "Knapsack"}, Case{"put food in knapsack", "knapsack"},
           Case{"put sword", ""}}) {
-        readCommand(c.typed, h.state, h.console);
-        EXPECT_EQ(h.state.containerWord, c.containerWord) << c.typed;
+        const auto read = readCommand(c.typed, h.console);
+        ASSERT_TRUE(read.has_value()) << c.typed;
+        EXPECT_EQ(read->containerWord, c.containerWord) << c.typed;
     }
 }
 

@@ -83,7 +83,6 @@ TEST_F(ProgramTest, StartResetsEveryValueOfTheGame)
     state.armourValue = 12;
     state.combatWeapon = BROADSWORD;
     state.lastHitDamage = 40;
-    state.containerWord = "knapsack";
     state.setLocation(LANTERN, LOC_CARRIED);
     startNewGame(state, console);
     GameState fresh;
@@ -97,7 +96,6 @@ TEST_F(ProgramTest, StartResetsEveryValueOfTheGame)
     EXPECT_EQ(state.armourValue, 0);
     EXPECT_EQ(state.combatWeapon, 0);
     EXPECT_EQ(state.lastHitDamage, 0);
-    EXPECT_EQ(state.containerWord, "");
     EXPECT_EQ(state.gold, 1000);
     EXPECT_EQ(state.hitPoints, 192);
     EXPECT_EQ(state.carriedCount, 0);

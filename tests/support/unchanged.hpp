@@ -1,4 +1,4 @@
-// What a refusal must leave alone: the whole game but the thirst clock and the reader's memory.
+// What a refusal must leave alone: the whole game but the thirst clock.
 #pragma once
 
 #include <gtest/gtest.h>
