@@ -4,8 +4,8 @@ export CMAKE_GENERATOR ?= $(if $(shell command -v ninja 2>/dev/null),Ninja,Unix 
 # Builds use every core.
 export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build play test transcripts sanitize bench fuzz format format-check install clean \
-        web web-serve web-test web-bench
+.PHONY: all build play test transcripts sanitize bench fuzz format format-check release install \
+        uninstall deb clean web web-serve web-test web-bench web-dist
 
 all: build
 
@@ -56,8 +56,25 @@ format-check: web/node_modules/.package-lock.json
 	@clang-format --dry-run --Werror $(FORMATTED)
 	@$(PRETTIER) --check $(SCRIPTS)
 
-install: build
-	@cmake --install build/default $(if $(PREFIX),--prefix $(PREFIX))
+# The game as a player gets it: optimised, without the tests, stripped when installed.
+release:
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release
+
+# PREFIX/games/vellumore, the man page, the README and the copyright; DESTDIR is honoured.
+# CMake's manifest leaves DESTDIR out: installed.txt names the files where they really are.
+PREFIX ?= /usr/local
+install: release
+	@cmake --install build/release --strip --prefix $(PREFIX)
+	@sed 's|^|$(DESTDIR)|' build/release/install_manifest.txt >build/release/installed.txt
+
+# What the last install put down, as installed.txt lists it.
+uninstall:
+	@cmake -DMANIFEST=build/release/installed.txt -P packaging/uninstall.cmake
+
+# build/vellumore_<version>_<arch>.deb
+deb: release
+	@cpack --preset deb
 
 # The page in build/web: emscripten builds the game, npm brings the terminal widget (and the
 # browser driver of the tests, which downloads no browser: the tests use Debian's chromium).
@@ -81,6 +98,10 @@ web-serve: web
 web-test: web build
 	@$(WEB_ENV) cmake --build --preset web --target vellumore_tests
 	@cd web && $(WEB_ENV) node --test
+
+# build/vellumore-web-<version>.zip: the page for any static host, with a README on its headers.
+web-dist: web
+	@cmake --build --preset web --target vellumore_web_dist
 
 web-bench: web
 	@cd web && $(WEB_ENV) node ../bench/web_bench.mjs
