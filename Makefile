@@ -61,12 +61,12 @@ release:
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release
 
-# PREFIX/games/vellumore, the man page, the README and the copyright; DESTDIR is honoured.
-# CMake's manifest leaves DESTDIR out: installed.txt names the files where they really are.
+# PREFIX/games/vellumore, the man page, the docs, the menu entry; DESTDIR is honoured.
+# installed.txt lists what was put down, the folders the install made too.
 PREFIX ?= /usr/local
 install: release
-	@cmake --install build/release --strip --prefix $(PREFIX)
-	@sed 's|^|$(DESTDIR)|' build/release/install_manifest.txt >build/release/installed.txt
+	@cmake -DBUILD_DIR=build/release -DPREFIX=$(PREFIX) -DLIST=build/release/installed.txt \
+	       -P packaging/install.cmake
 
 # What the last install put down, as installed.txt lists it.
 uninstall:

@@ -1,26 +1,25 @@
-# Removes what `make install` put down, as MANIFEST lists it (one path a line, DESTDIR
-# included), and then the game's own folders if that left them empty; nothing else. Run as a
-# script: cmake -DMANIFEST=build/release/installed.txt -P uninstall.cmake
+# `make uninstall`: removes what `make install` put down, as install.cmake listed it in
+# MANIFEST (the files, then the folders the install made, the deepest first), and nothing
+# else: a folder that has come to hold something else stays. Run as a script:
+# cmake -DMANIFEST=build/release/installed.txt -P uninstall.cmake
 
 if(NOT DEFINED MANIFEST OR NOT EXISTS ${MANIFEST})
-  message(FATAL_ERROR "nothing to uninstall: no install manifest ${MANIFEST}")
+  message(FATAL_ERROR "nothing to uninstall: no list of installed files ${MANIFEST}")
 endif()
 file(STRINGS ${MANIFEST} installed)
-set(folders)
-foreach(path IN LISTS installed)
-  if(EXISTS ${path} OR IS_SYMLINK ${path})
-    message(STATUS "Removing ${path}")
-    file(REMOVE ${path})
+foreach(line IN LISTS installed)
+  if(line MATCHES "^file (.*)$")
+    set(path ${CMAKE_MATCH_1})
+    if(EXISTS ${path} OR IS_SYMLINK ${path})
+      message(STATUS "Removing ${path}")
+      file(REMOVE ${path})
+    endif()
+  elseif(line MATCHES "^folder (.*)$")
+    # rmdir removes a folder only when it is empty.
+    execute_process(COMMAND rmdir ${CMAKE_MATCH_1} ERROR_QUIET RESULT_VARIABLE gone)
+    if(gone EQUAL 0)
+      message(STATUS "Removing ${CMAKE_MATCH_1}/")
+    endif()
   endif()
-  get_filename_component(folder ${path} DIRECTORY)
-  get_filename_component(folder_name ${folder} NAME)
-  if(folder_name STREQUAL "vellumore")
-    list(APPEND folders ${folder})
-  endif()
-endforeach()
-list(REMOVE_DUPLICATES folders)
-foreach(folder IN LISTS folders)
-  # rmdir removes a folder only when it is empty.
-  execute_process(COMMAND rmdir ${folder} ERROR_QUIET)
 endforeach()
 file(REMOVE ${MANIFEST})
