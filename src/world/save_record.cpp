@@ -49,6 +49,15 @@ bool isWieldedRecord(int id) { return id == 0 || isWeapon(id); }
 bool isCombatWeapon(int id) { return id == 0 || id == NO_WEAPON || isWeapon(id); }
 bool isFlag(int id) { return id == 0 || id == 1; }
 
+// Only "wield" gives a noun LOC_WIELDED, and only to a weapon: the inventory and a fight take
+// whatever holds that code as the wielded weapon, and would carry a non-weapon into the next
+// save as the wielded record, which no load could take.
+bool isLocationOf(NounId noun, float value)
+{
+    if (!isIdOf(value, isLocationCode)) return false;
+    return asId(value) != LOC_WIELDED || isWeapon(noun);
+}
+
 }  // namespace
 
 SaveRecord recordOf(const GameState& state)
@@ -87,7 +96,7 @@ bool isRecordTheGameCouldWrite(const SaveRecord& record)
     if (!isIdOf(record[WIELDED_NOUN], isWieldedRecord)) return false;
     if (!isIdOf(record[COMBAT_WEAPON], isCombatWeapon)) return false;
     for (NounId noun = FIRST_ITEM; noun <= NOUN_COUNT; ++noun)
-        if (!isIdOf(record[locationField(noun)], isLocationCode)) return false;
+        if (!isLocationOf(noun, record[locationField(noun)])) return false;
     return true;
 }
 

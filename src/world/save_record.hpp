@@ -20,9 +20,9 @@ std::string recordText(const SaveRecord& record);
 std::string saveRecordText(const GameState& state);
 
 // True when the game itself could have written these numbers: every one finite, the room a
-// room, the ids whole and of their kind, every Location a code the game uses, the armour a
-// whole number the armour arithmetic can hold. Gold, hit points and the carried count are
-// taken as they stand: nothing looks them up or narrows them.
+// room, the ids whole and of their kind, every Location a code the game uses, and wielded only
+// for a weapon, the armour a whole number the armour arithmetic can hold. Gold, hit points and the
+// carried count are taken as they stand: nothing looks them up or narrows them.
 bool isRecordTheGameCouldWrite(const SaveRecord& record);
 
 // Puts the 58 fields into the game and touches nothing else. Only for a record that passed

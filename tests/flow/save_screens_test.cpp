@@ -37,6 +37,16 @@ std::string numberLines(int count, std::string_view number = " 1 ")
 
 void saveFileHolds(std::string_view bytes) { writeFileBytes(SAVE_FILE_NAME, bytes); }
 
+// An input the save file's fuzzer once found wrong, as CI replays it.
+std::string fuzzFinding(std::string_view name)
+{
+    const auto path =
+        std::filesystem::path(VELLUMORE_TEST_DATA) / "fuzz_regressions" / "fuzz_save_file" / name;
+    const std::string bytes = fileBytes(path);
+    EXPECT_FALSE(bytes.empty()) << path;
+    return bytes;
+}
+
 // The text of a new game with one line changed.
 std::string newGameTextWith(std::size_t line, std::string_view number)
 {
@@ -104,8 +114,11 @@ TEST_F(SavedGameTest, EveryFieldComesBackAndNothingElseIsTouched)
                               LOC_WIELDED,       LOC_WORN,   LOC_IN_KNAPSACK,
                               LOC_IN_BACKPACK,   LOC_SLAIN,  carriedBy(GOBLIN),
                               carriedBy(AZRAEL), RIVER_FORD, GARGAMELS_CASTLE};
-    for (NounId noun = FIRST_ITEM; noun <= NOUN_COUNT; ++noun)
-        h.state.setLocation(noun, codes[static_cast<std::size_t>(noun) % std::size(codes)]);
+    for (NounId noun = FIRST_ITEM; noun <= NOUN_COUNT; ++noun) {
+        const Location code = codes[static_cast<std::size_t>(noun) % std::size(codes)];
+        h.state.setLocation(noun, code == LOC_WIELDED ? LOC_CARRIED : code);
+    }
+    h.state.setLocation(BROADSWORD, LOC_WIELDED);  // only a weapon is ever wielded
     h.state.setLocation(AZRAEL, LOC_DELIVERED);
     h.enter("save");
 
@@ -203,6 +216,10 @@ INSTANTIATE_TEST_SUITE_P(
         LoadFailure{"ARoomOutsideTheWorld", [] { saveFileHolds(newGameTextWith(3, " 85 ")); },
                     ERROR_NOT_A_SAVED_GAME},
         LoadFailure{"GoldBeyondAFloat", [] { saveFileHolds(newGameTextWith(0, " 1E+39 ")); },
+                    ERROR_NOT_A_SAVED_GAME},
+        // The inventory would name the creature as the wielded weapon, and the next save
+        // would write a record that no load takes: the fuzzer's find, as it found it.
+        LoadFailure{"ACreatureWielded", [] { saveFileHolds(fuzzFinding("wielded-creature.sav")); },
                     ERROR_NOT_A_SAVED_GAME}),
     [](const ::testing::TestParamInfo<LoadFailure>& row) { return std::string(row.param.name); });
 

@@ -94,6 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"oil at", locationLine(OIL), 1000}, FieldCase{"oil at", locationLine(OIL), 1035},
         FieldCase{"oil at", locationLine(OIL), 1057}, FieldCase{"oil at", locationLine(OIL), 98.5f},
         FieldCase{"oil at", locationLine(OIL), -INF},
+        FieldCase{"wielded oil", locationLine(OIL), 105},
+        FieldCase{"wielded gauntlets", locationLine(GAUNTLETS), 105},
+        FieldCase{"wielded jokey", locationLine(JOKEY), 105},
         FieldCase{"azrael at", locationLine(AZRAEL), 1e30f},
         FieldCase{"azrael at", locationLine(AZRAEL), NaN}));
 
@@ -110,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"wielded", WIELDED, 29}, FieldCase{"wielded", WIELDED, 35},
         FieldCase{"combat weapon", COMBAT_WEAPON, 1}, FieldCase{"combat weapon", COMBAT_WEAPON, 33},
         FieldCase{"oil at", locationLine(OIL), -0.0f}, FieldCase{"oil at", locationLine(OIL), 305},
-        FieldCase{"oil at", locationLine(OIL), 405}, FieldCase{"oil at", locationLine(OIL), 105},
+        FieldCase{"oil at", locationLine(OIL), 405},
+        FieldCase{"wielded dagger", locationLine(DAGGER), 105},
+        FieldCase{"wielded slayer", locationLine(SLAYER), 105},
         FieldCase{"oil at", locationLine(OIL), 205}, FieldCase{"oil at", locationLine(OIL), 998},
         FieldCase{"oil at", locationLine(OIL), 99}, FieldCase{"oil at", locationLine(OIL), 1036},
         FieldCase{"oil at", locationLine(OIL), 1056},
