@@ -44,6 +44,28 @@ export function createMap({ giveBackKeys }) {
     return bytes ? String.fromCharCode.apply(null, bytes) : null;
   }
 
+  // The rooms kept in the storage beside the save, judged as an upload is: the storage may
+  // hold anything (another page's version, a hand's edit), so whatever is odd is dropped, and
+  // a save that is not the one the map was kept with keeps nothing.
+  function keptRooms(text) {
+    const rooms = new Map();
+    let kept = null;
+    try {
+      kept = JSON.parse(text);
+    } catch (damaged) {
+      return rooms;
+    }
+    if (!kept || typeof kept.save !== 'string' || kept.save !== saveText()) return rooms;
+    if (!Array.isArray(kept.seen)) return rooms;
+    for (const entry of kept.seen) {
+      if (!Array.isArray(entry) || entry.length !== 2) continue;
+      const [room, lit] = entry;
+      const known = Number.isInteger(room) && room > 0 && room < map.plan.rooms.length;
+      if (known && typeof lit === 'boolean') rooms.set(room, lit);
+    }
+    return rooms;
+  }
+
   // What the game tells (src/web/map_watch.cpp).
   map.gameStarted = function () {
     map.seen = new Map();
@@ -52,19 +74,8 @@ export function createMap({ giveBackKeys }) {
   };
   // The rooms seen when this save was made, if this page made it; else the loaded room only.
   map.savedGameLoaded = function () {
-    map.seen = new Map();
+    map.seen = keptRooms(read(MAP_OF_SAVE));
     map.current = 0;
-    let kept = null;
-    try {
-      kept = JSON.parse(read(MAP_OF_SAVE));
-    } catch (damaged) {
-      kept = null;
-    }
-    if (kept && kept.save === saveText() && Array.isArray(kept.seen)) {
-      for (const [room, lit] of kept.seen) {
-        if (map.plan.rooms[room]) map.seen.set(room, lit === true);
-      }
-    }
   };
   map.roomPresented = function (room, lit) {
     map.seen.set(room, map.seen.get(room) === true || lit);

@@ -1,6 +1,7 @@
 // The page around the game: the terminal widget, the bridge the game's host talks through,
 // the saved-game buttons, the screen reader switch and the end of a run.
 import { Terminal } from './xterm.mjs';
+import { createBridge } from './bridge.js';
 
 // The PC's sixteen colours in the order of the widget's ANSI palette.
 const PC_THEME = {
@@ -44,37 +45,8 @@ export function createPage() {
   terminal.focus();
   element.addEventListener('click', () => terminal.focus());
 
-  // What the keys sent, until the game takes it; and the game's wait, if it waits.
-  let input = '';
-  let wake = null;
-  terminal.onData((data) => {
-    input += data;
-    if (wake) wake();
-  });
-
-  // The bridge of the game's host (src/web/web_host.hpp).
-  const bridge = {
-    write(text) {
-      terminal.write(text);
-    },
-    takeInput() {
-      const taken = input;
-      input = '';
-      return taken;
-    },
-    waitForInput(milliseconds) {
-      if (input) return Promise.resolve();
-      return new Promise((resolve) => {
-        let timer = null;
-        wake = () => {
-          wake = null;
-          clearTimeout(timer);
-          resolve();
-        };
-        if (milliseconds >= 0) timer = setTimeout(wake, milliseconds);
-      });
-    },
-  };
+  const keys = createBridge(terminal);
+  terminal.onData(keys.arrive);
 
   const status = document.getElementById('status');
   const ended = document.getElementById('ended');
@@ -88,25 +60,36 @@ export function createPage() {
   async function play() {
     // Keys typed after a run has ended were meant for no game: a new run starts without them,
     // as the terminal game's next start would. Those typed while the page loads are kept.
-    if (page.runs > 0) input = '';
+    if (page.runs > 0) keys.forget();
     ended.hidden = true;
     page.running = true;
     page.runs += 1;
     if (page.runs > 1) terminal.reset();
     terminal.focus();
     let exitStatus = page.game.constants().statusFailure;
+    let gaveUp = null;
     try {
       exitStatus = await page.game.ccall('vellumore_play', 'number', [], [], { async: true });
     } catch (failure) {
-      // The runtime itself gave up (out of memory, say): the run is over, and the page says so.
-      say(`The game stopped: ${failure}. Reload the page to play on; the saved game is kept.`);
+      gaveUp = failure;
     }
     page.running = false;
     page.exitStatus = exitStatus;
+    // A runtime that gave up (out of memory, say) cannot run the game again: only a reload
+    // gives a new one.
+    endedText.textContent = gaveUp
+      ? `The game stopped: ${gaveUp}. Reload the page to play on; the saved game is kept.`
+      : 'The game has ended.';
+    playAgain.hidden = gaveUp !== null;
+    reload.hidden = gaveUp === null;
     ended.hidden = false;
-    document.getElementById('play-again').focus();
+    (gaveUp ? reload : playAgain).focus();
   }
-  document.getElementById('play-again').addEventListener('click', play);
+  const endedText = document.getElementById('ended-text');
+  const playAgain = document.getElementById('play-again');
+  const reload = document.getElementById('reload');
+  playAgain.addEventListener('click', play);
+  reload.addEventListener('click', () => location.reload());
 
   document.getElementById('download').addEventListener('click', () => {
     const bytes = page.game && page.game.savedGame();
@@ -128,7 +111,21 @@ export function createPage() {
     const file = uploadFile.files[0];
     uploadFile.value = '';
     if (!file || !page.game) return;
-    const refusal = page.game.offerSavedGame(new Uint8Array(await file.arrayBuffer()));
+    // A byte past the largest file a load reads is enough to refuse a larger one: the rest
+    // is never read, however large the file.
+    let bytes = null;
+    try {
+      const looked = file.slice(0, page.game.constants().saveFileLargest + 1);
+      bytes = new Uint8Array(await looked.arrayBuffer());
+    } catch (unreadable) {
+      say(
+        `Upload refused: the file could not be read (${unreadable.name}). ` +
+          'The saved game kept here is unchanged.',
+      );
+      terminal.focus();
+      return;
+    }
+    const refusal = page.game.offerSavedGame(bytes);
     if (refusal) {
       say(
         `Upload refused: the game would not load it (Error ${refusal.errorNumber} at ` +
@@ -153,7 +150,8 @@ export function createPage() {
     },
     // The game is ready: its host gets the bridge, and the first run starts.
     attach(game) {
-      game.vellumoreTerminal = bridge;
+      keys.setBound(game.constants().typeAheadMax);
+      game.vellumoreTerminal = keys.bridge;
       page.game = game;
       play();
     },

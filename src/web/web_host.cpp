@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "console/console.hpp"
 #include "pcscreen/real_clock.hpp"
 #include "web/screen_update.hpp"
 #include "web/terminal_input.hpp"
@@ -48,6 +49,9 @@ void WebHost::present(const Screen& screen)
     shownValid_ = true;
 }
 
+// The page holds at most a type-ahead's worth of typing, and the keys waiting here are as
+// many at the most: past that they are lost, as on a keyboard whose buffer is full, so a paste
+// of any size costs the same memory. The break key is never lost.
 void WebHost::gatherInput()
 {
     const std::unique_ptr<char, decltype(&std::free)> text(terminalTakeInput(), &std::free);
@@ -55,7 +59,7 @@ void WebHost::gatherInput()
     for (TerminalInput& input : decodeTerminalInput(text.get())) {
         if (input.kind == TerminalInput::Kind::BREAK)
             breakPressed_ = true;
-        else
+        else if (pending_.size() < TYPE_AHEAD_MAX)
             pending_.push_back(std::move(input.key));
     }
 }

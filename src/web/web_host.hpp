@@ -11,7 +11,8 @@ namespace vellumore {
 
 // Talks to the page through `Module.vellumoreTerminal`, which the page sets before the game
 // starts: write(text) draws on the widget, takeInput() gives what the keys sent since the
-// last call (or ""), and waitForInput(ms) settles when input comes or after ms (-1: no end).
+// last call (or ""; the page holds at most TYPE_AHEAD_MAX characters of it, web/bridge.js),
+// and waitForInput(ms) settles when input comes or after ms (-1: no end).
 class WebHost final : public Host {
 public:
     void present(const Screen& screen) override;

@@ -6,6 +6,7 @@ import { mkdtempSync, readFileSync, rmSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, extname, normalize, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { before, after } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 export const ROOT = normalize(join(dirname(fileURLToPath(import.meta.url)), '..', '..'));
@@ -219,3 +220,18 @@ export async function answerLoadQuestion(game, answer) {
 
 // The bytes of a file as a latin1 string, the form the page stores them in.
 export const latin1 = (bytes) => Buffer.from(bytes).toString('latin1');
+
+// A test file's browser, launched before its first test and closed after its last, with a
+// scratch folder of its own; `withGame` runs a test's body on a page of that browser.
+export function testBrowser(name) {
+  const scratch = mkdtempSync(join(tmpdir(), `vellumore-${name}-`));
+  let chromium = null;
+  before(async () => {
+    chromium = await launchBrowser();
+  });
+  after(async () => {
+    await chromium.close();
+    rmSync(scratch, { recursive: true, force: true });
+  });
+  return { scratch, withGame: (body, options) => withGame(chromium.browser, body, options) };
+}

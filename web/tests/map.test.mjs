@@ -1,12 +1,11 @@
 // The map beside the terminal as a player meets it: it grows room by room with the current room
 // marked, shows a dark room dark until the lantern lights it, starts over after a death, comes
 // back with a loaded game, and its switch is remembered.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, writeFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchBrowser, ROOT, withGame as withGameIn, answerLoadQuestion } from './harness.mjs';
+import { ROOT, testBrowser, answerLoadQuestion } from './harness.mjs';
 
 const TAVERN = 'Inside a Small Tavern';
 const DARKNESS = 'It is too dark to see much of anything!';
@@ -22,17 +21,7 @@ const INTERSECTION = 12,
   MEADOW_KNOLL = 14,
   ASH_WASTE = 30;
 
-let chromium;
-const withGame = (body, options) => withGameIn(chromium.browser, body, options);
-let scratch;
-before(async () => {
-  chromium = await launchBrowser();
-  scratch = mkdtempSync(join(tmpdir(), 'vellumore-map-'));
-});
-after(async () => {
-  await chromium.close();
-  rmSync(scratch, { recursive: true, force: true });
-});
+const { withGame, scratch } = testBrowser('map');
 
 async function startNewGame(game) {
   await answerLoadQuestion(game, 'n');

@@ -1,22 +1,15 @@
 // The game played in the page as a player plays it: from the title to a save, a reload and a
 // load; line editing; the end of a run and "Play again"; the colours on the screen.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { launchBrowser, ROOT, withGame as withGameIn } from './harness.mjs';
+import { ROOT, testBrowser } from './harness.mjs';
 
 const TAVERN = 'Inside a Small Tavern';
 const FOUNTAIN = 'By a large Fountain';
 const PROMPT_AT_END = /\n>\s*$/;
 
-let chromium;
-const withGame = (body, options) => withGameIn(chromium.browser, body, options);
-before(async () => {
-  chromium = await launchBrowser();
-});
-after(async () => {
-  await chromium.close();
-});
+const { withGame } = testBrowser('play');
 
 // From the title to the first room of a new game.
 async function startNewGame(game) {

@@ -1,34 +1,23 @@
 // A saved game moves both ways between the page and the terminal game: a native game.sav is
 // uploaded and plays on, a download is the native file byte for byte, and a damaged upload
 // is refused as the terminal game refuses it, the stored save kept.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, writeFileSync, existsSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { mkdtempSync, readFileSync, writeFileSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   launchBrowser,
   NATIVE_BINARY,
   latin1,
-  withGame as withGameIn,
+  testBrowser,
   answerLoadQuestion,
 } from './harness.mjs';
 
 const TAVERN = 'Inside a Small Tavern';
 const HALLWAY = 'Upstairs Hallway';
 
-let chromium;
-const withGame = (body, options) => withGameIn(chromium.browser, body, options);
-let scratch;
-before(async () => {
-  chromium = await launchBrowser();
-  scratch = mkdtempSync(join(tmpdir(), 'vellumore-saves-'));
-});
-after(async () => {
-  await chromium.close();
-  rmSync(scratch, { recursive: true, force: true });
-});
+const { withGame, scratch } = testBrowser('saves');
 
 // The terminal game of this tree in plain mode, given the keys of a whole run, in its own
 // folder: the game.sav it leaves there.

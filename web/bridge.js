@@ -1,0 +1,63 @@
+// The bridge the game's host talks through (src/web/web_host.hpp): the screen's updates go to
+// the terminal widget, and what the keys and pastes send waits here until the game takes it.
+// What waits is bounded as a keyboard's buffer is: past the bound typing is lost, so a paste
+// of any size costs the same memory; the break key alone is never lost.
+
+const BREAK_KEY = '\x03';
+
+// At most `room` UTF-16 units of the text, never half of a character.
+function cutToFit(text, room) {
+  if (text.length <= room) return text;
+  const cut = room > 0 && /[\uD800-\uDBFF]/.test(text[room - 1]) ? room - 1 : room;
+  return text.slice(0, Math.max(0, cut));
+}
+
+export function createBridge(terminal) {
+  let input = '';
+  let largest = Infinity; // the game's type-ahead bound, once the game is there
+  let wake = null;
+
+  const bridge = {
+    write(text) {
+      terminal.write(text);
+    },
+    takeInput() {
+      const taken = input;
+      input = '';
+      return taken;
+    },
+    // Settles when input comes, or after the milliseconds (-1: no end).
+    waitForInput(milliseconds) {
+      if (input) return Promise.resolve();
+      return new Promise((resolve) => {
+        let timer = null;
+        wake = () => {
+          wake = null;
+          clearTimeout(timer);
+          resolve();
+        };
+        if (milliseconds >= 0) timer = setTimeout(wake, milliseconds);
+      });
+    },
+  };
+
+  return {
+    bridge,
+    // What the widget sends for the keys and pastes.
+    arrive(data) {
+      if (data === BREAK_KEY && !input.endsWith(BREAK_KEY) && input.length >= largest) {
+        input += data;
+      } else {
+        input += cutToFit(data, largest - input.length);
+      }
+      if (wake) wake();
+    },
+    forget() {
+      input = '';
+    },
+    setBound(characters) {
+      largest = characters;
+      input = cutToFit(input, largest);
+    },
+  };
+}
