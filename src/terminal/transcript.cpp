@@ -88,10 +88,4 @@ void Transcript::record(const TextLog& log)
     appendPcText(unfinished_, log.line(current));
 }
 
-void RecordingHost::present(const Screen& screen)
-{
-    transcript_.record(screen.log());
-    shown_.present(screen);
-}
-
 }  // namespace vellumore
