@@ -1,7 +1,6 @@
 // Doing something with one thing: examine, use, climb, read, eat, drink.
 #include "actions/item_use.hpp"
 
-#include "actions/climbing.hpp"
 #include "actions/reply.hpp"
 #include "console/console.hpp"
 #include "world/game_state.hpp"

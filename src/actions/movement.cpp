@@ -1,7 +1,6 @@
 // "go": the rope, the goblin, the hellhound and the darkness guard their rooms; then the map.
 #include "actions/movement.hpp"
 
-#include "actions/climbing.hpp"
 #include "actions/reply.hpp"
 #include "console/console.hpp"
 #include "world/game_state.hpp"

@@ -8,7 +8,6 @@
 #include "combat/fight_text.hpp"
 #include "console/console.hpp"
 #include "world/game_state.hpp"
-#include "world/room_ids.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {
@@ -167,7 +166,7 @@ std::optional<TurnOutcome> exchange(GameState& state, Console& console, Fight& f
 TurnOutcome doKill(GameState& state, Console& console, NounId noun)
 {
     if (noun < FIRST_CREATURE) return refuse(console, "You can't fight that!");
-    if (state.currentRoom >= SACRED_FIRST_ROOM && state.currentRoom <= SACRED_LAST_ROOM)
+    if (isSacred(state.currentRoom))
         return refuse(console, "You can't fight here. This is a sacred place.");
     if (!state.isHere(noun)) return refuse(console, "The {} isn't here.", nounWord(noun));
 

@@ -6,7 +6,6 @@
 #include "console/console.hpp"
 #include "flow/play_watcher.hpp"
 #include "world/game_state.hpp"
-#include "world/room_ids.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {
@@ -18,7 +17,7 @@ constexpr std::array<std::string_view, 7> EXIT_TEXTS{"",       "north/ ", "south
 
 void presentRoom(const GameState& state, Console& console)
 {
-    const bool lit = state.lanternLit != 0 || state.currentRoom <= LAST_LIT_ROOM;
+    const bool lit = state.lanternLit != 0 || alwaysLit(state.currentRoom);
     console.printLine(roomName(state.currentRoom));
     if (lit)
         describeRoom(state, console);

@@ -16,6 +16,11 @@ std::span<const std::string_view> linesOf(const DescriptionLines& lines)
 {
     return {lines.begin(), std::find(lines.begin(), lines.end(), std::string_view{})};
 }
+
+RoomFacts factsOf(RoomId room)
+{
+    return isRoom(room) ? tables::ROOMS[index(room)].facts : RoomFacts{};
+}
 }  // namespace
 
 std::string_view nounWord(NounId noun)
@@ -61,6 +66,12 @@ RoomId exitTo(RoomId room, NounId direction)
             return NO_EXIT;
     }
 }
+
+bool alwaysLit(RoomId room) { return factsOf(room).alwaysLit; }
+
+bool isSacred(RoomId room) { return factsOf(room).sacred; }
+
+RoomId roomAbove(RoomId room) { return factsOf(room).climbsTo; }
 
 std::span<const std::string_view> roomDescription(RoomId room, bool azraelDelivered)
 {

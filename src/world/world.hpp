@@ -33,10 +33,18 @@ struct Exits {
     RoomId down = NO_EXIT;
 };
 
+// What the rules ask of a room beyond its ways out; a room with none of them is `{}`.
+struct RoomFacts {
+    bool alwaysLit = false;     // described without the lantern: daylight reaches it
+    bool sacred = false;        // no fight here, whoever stands in it
+    RoomId climbsTo = NO_EXIT;  // where the rope (or the pole) takes the player up
+};
+
 struct RoomInfo {
     RoomId id;  // the room's own row in the table
     std::string_view name;
     Exits exits;
+    RoomFacts facts;
     DescriptionLines description;
 };
 
@@ -50,6 +58,10 @@ int nounPrice(NounId noun);
 std::string_view verbWord(VerbId verb);
 std::string_view roomName(RoomId room);
 RoomId exitTo(RoomId room, NounId direction);
+bool alwaysLit(RoomId room);
+bool isSacred(RoomId room);
+// The room above this one for a climb, or NO_EXIT where there is nothing to climb.
+RoomId roomAbove(RoomId room);
 // The description lines of a room; Handy's house has a second form once azrael is delivered.
 std::span<const std::string_view> roomDescription(RoomId room, bool azraelDelivered);
 

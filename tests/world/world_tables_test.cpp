@@ -121,6 +121,23 @@ TEST(WorldTablesTest, ClassesAndPricesFollowTheNumbering)
     EXPECT_EQ(verbWord(VERB_DRINK), "drink");
 }
 
+// Each room carries its own facts; the rules state them as ranges and two trees.
+TEST(WorldTablesTest, TheFactsOfEveryRoomFollowTheRangesOfTheRules)
+{
+    for (RoomId room = 1; room <= ROOM_COUNT; ++room) {
+        EXPECT_EQ(alwaysLit(room), room <= LAST_LIT_ROOM) << room;
+        EXPECT_EQ(isSacred(room), room >= SACRED_FIRST_ROOM && room <= SACRED_LAST_ROOM) << room;
+        const RoomId top = room == REDWOOD_LADDER    ? TREETOP_PLATFORM
+                           : room == MUSHROOM_FOREST ? MUSHROOM_TOP
+                                                     : NO_EXIT;
+        EXPECT_EQ(roomAbove(room), top) << room;
+        // A climb reaches the room that going up reaches.
+        if (top != NO_EXIT) {
+            EXPECT_EQ(exitTo(room, UP), top) << room;
+        }
+    }
+}
+
 // The names the code uses stand for the nouns the player types.
 TEST(WorldTablesTest, EveryNounsNameIsItsWord)
 {
@@ -165,6 +182,11 @@ TEST(WorldTablesTest, LookupsOutsideTheTablesAreEmpty)
     for (int id : {-1, 0, ROOM_COUNT + 1, 101}) {
         EXPECT_EQ(roomName(id), "");
         EXPECT_EQ(exitTo(id, NORTH), NO_EXIT);
+    }
+    for (int id : {-1, 0, ROOM_COUNT + 1, 101}) {
+        EXPECT_FALSE(alwaysLit(id));
+        EXPECT_FALSE(isSacred(id));
+        EXPECT_EQ(roomAbove(id), NO_EXIT);
     }
     EXPECT_EQ(exitTo(TAVERN, 0), NO_EXIT);
     EXPECT_EQ(exitTo(TAVERN, OIL), NO_EXIT);
