@@ -25,6 +25,29 @@ public:
     static void raise();                      // the break key, read as a key
     int wakeFd() const { return wakeRead_; }  // -1 if there is none
 
+    // What is left, in milliseconds, of the tenth of a second that everything the game still
+    // writes after a break gets, all of it together: a reader that reads nothing holds the
+    // end of the game no longer. It starts at the first look.
+    static int graceLeftMs();
+
+    // Writes to `fd` that may wait for a reader who never comes. While one of these lives,
+    // a break signal puts /dev/null in the place of `fd`: the write in progress, and every
+    // later one there, ends at once, also in code that tries again after an interruption
+    // (as ncurses does). After a break, when no other signal may come, a timer's SIGALRM
+    // does it once the grace is over. Only one lives at a time, only while a BreakSignals
+    // does, and `fd` is one of the game's own: once cut, it is lost to the writes for good.
+    class Waiting {
+    public:
+        explicit Waiting(int fd);
+        ~Waiting();
+        Waiting(const Waiting&) = delete;
+        Waiting& operator=(const Waiting&) = delete;
+        bool cut() const;  // the signal came, and `fd` writes into /dev/null now
+
+    private:
+        bool timed_ = false;
+    };
+
 private:
     static constexpr std::array ENDING = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,
                                           SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE};

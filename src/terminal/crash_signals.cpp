@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::array CRASHING = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr std::size_t RESET_MAX = 256;
+constexpr int RESET_WAIT_MS = 100;  // a terminal nobody reads holds the crash no longer
 
 std::array<struct sigaction, CRASHING.size()> earlier{};
 char resetBytes[RESET_MAX];
@@ -28,13 +29,14 @@ volatile std::sig_atomic_t armed = 0;
 alignas(16) char handlerStack[64 * 1024];
 bool ownStack = false;
 
-// Async-signal-safe throughout: write, poll, tcsetattr, sigaction and raise only.
+// Async-signal-safe throughout: fcntl, write, poll, tcsetattr, sigaction and raise only.
 extern "C" void onCrashSignal(int signal)
 {
     if (armed != 0) {
         armed = 0;
-        writeAll(resetFd, std::string_view(resetBytes, resetLength));
-        tcsetattr(resetFd, TCSADRAIN, &resetModes);
+        writeWithin(resetFd, std::string_view(resetBytes, resetLength), RESET_WAIT_MS);
+        // At once, not after the output has drained, which it may never do.
+        tcsetattr(resetFd, TCSANOW, &resetModes);
     }
     for (std::size_t i = 0; i < CRASHING.size(); ++i)
         if (CRASHING[i] == signal) sigaction(signal, &earlier[i], nullptr);

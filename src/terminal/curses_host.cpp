@@ -2,6 +2,7 @@
 #include "terminal/curses_host.hpp"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <term.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -88,30 +90,61 @@ CursesHost::CursesHost()
     // change at all. The game starts no other program, so nobody else misses them.
     unsetenv("LINES");
     unsetenv("COLUMNS");
-    termios shellModes{};
-    const bool haveModes = tcgetattr(STDOUT_FILENO, &shellModes) == 0;
+    haveShellModes_ = tcgetattr(STDOUT_FILENO, &shellModes_) == 0;
     int error = 0;
     SCREEN* terminal = nullptr;
-    if (canShowFullScreen(error)) {
+    if (canShowFullScreen(error) && openOutput(error)) {
         errno = 0;
-        terminal = newterm(nullptr, stdout, stdin);
+        terminal = newterm(nullptr, output_, stdin);
         error = errno;
     }
-    if (terminal == nullptr)
+    if (terminal == nullptr) {
+        closeOutput();
         throw std::runtime_error(startFailureReport(error, descriptorFree(), std::getenv("TERM")));
+    }
     terminal_ = terminal;
     try {
-        start(haveModes ? &shellModes : nullptr);
+        start();
     } catch (...) {
         // No destructor runs for a host that never was: the terminal is given back here, and
         // the failure goes on as it came; out of memory, the game's end names it so.
         endwin();
         delscreen(terminal);
+        closeOutput();
         throw;
     }
 }
 
-void CursesHost::start(const termios* shellModes)
+// ncurses writes to a descriptor of its own on the terminal, which a break signal may take
+// from it while it waits for a terminal that nobody reads (and it would try again for
+// good); the game keeps standard output to give the terminal back on.
+bool CursesHost::openOutput(int& error)
+{
+    errno = 0;
+    outputFd_ = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    if (outputFd_ >= 0) output_ = fdopen(outputFd_, "w");
+    if (output_ != nullptr) return true;
+    error = errno;
+    if (outputFd_ >= 0) close(outputFd_);
+    outputFd_ = -1;
+    return false;
+}
+
+void CursesHost::closeOutput()
+{
+    if (output_ != nullptr) std::fclose(output_);
+    output_ = nullptr;
+    outputFd_ = -1;
+}
+
+void CursesHost::update()
+{
+    const BreakSignals::Waiting waiting(outputFd_);
+    refresh();
+    if (waiting.cut()) cut_ = true;
+}
+
+void CursesHost::start()
 {
     set_escdelay(ESCAPE_DELAY_MS);  // after newterm, which sets its own (measured: 1 second)
     // Raw, not cbreak: Ctrl+C comes in as a key and is the break key, and no key of the
@@ -124,7 +157,8 @@ void CursesHost::start(const termios* shellModes)
     meta(stdscr, TRUE);
     idlok(stdscr, TRUE);  // a scroll of the text costs one line, not a whole screen
     scrollok(stdscr, FALSE);
-    if (shellModes != nullptr) crash_.arm(STDOUT_FILENO, resetBytes(), *shellModes);
+    resetBytes_ = resetBytes();
+    if (haveShellModes_) crash_.arm(STDOUT_FILENO, resetBytes_, shellModes_);
     palette_.start();
     redraw();
 }
@@ -133,7 +167,17 @@ CursesHost::~CursesHost()
 {
     crash_.disarm();
     const bool alternate = hasAlternateScreen();
-    endwin();
+    {
+        const BreakSignals::Waiting waiting(outputFd_);
+        endwin();
+        if (waiting.cut()) cut_ = true;
+    }
+    if (cut_) {
+        // ncurses could not give the terminal back: its modes, at once, and what of the
+        // bytes that end the full screen it takes within the time left.
+        if (haveShellModes_) tcsetattr(STDOUT_FILENO, TCSANOW, &shellModes_);
+        writeAll(STDOUT_FILENO, resetBytes_);
+    }
     // Leaving the alternate screen wiped the game's last screen: it is written out again, so
     // the player can still read it, and the prompt comes below it in the terminal's colours.
     if (presented_) {
@@ -151,6 +195,7 @@ CursesHost::~CursesHost()
             writeAll(STDOUT_FILENO, palette_.depth() == ColorDepth::NONE ? "\r\n" : "\x1b[0m\r\n");
     }
     delscreen(asScreen(terminal_));
+    closeOutput();
 }
 
 bool CursesHost::fits() const { return LINES >= SCREEN_LINES && COLS >= SCREEN_COLUMNS; }
@@ -178,7 +223,7 @@ void CursesHost::draw()
     }
     const CursorPlace cursor = shownCursor(model_);
     move(cursor.line - 1, cursor.column - 1);
-    refresh();
+    update();
     drawn_ = model_;
     drawnValid_ = true;
 }
@@ -194,7 +239,7 @@ void CursesHost::redraw()
     if (presented_) {
         draw();
     } else {
-        refresh();
+        update();
     }
 }
 
@@ -211,7 +256,7 @@ void CursesHost::showSizeMessage()
                                            : "The keys typed meanwhile wait until then.";
         mvaddstr(getcury(stdscr) + 1, 0, note.c_str());  // below the message, however it wrapped
     }
-    refresh();
+    update();
 }
 
 bool CursesHost::readOneKey()
@@ -219,7 +264,12 @@ bool CursesHost::readOneKey()
     timeout(0);
     // Byte by byte rather than get_wch, which takes a byte that can begin no character for
     // the start of a long one and swallows the keys after it.
-    const int code = getch();
+    int code = ERR;
+    {
+        const BreakSignals::Waiting waiting(outputFd_);  // ncurses may draw before it reads
+        code = getch();
+        if (waiting.cut()) cut_ = true;
+    }
     if (code == ERR) return false;
     CursesInput input = keys_.decode(code);
     switch (input.kind) {

@@ -1,7 +1,11 @@
 // The full-screen terminal: the screen model drawn with ncurses, keys, waits and the clock.
 #pragma once
 
+#include <termios.h>
+
+#include <cstdio>
 #include <deque>
+#include <string>
 
 #include "console/host.hpp"
 #include "pcscreen/screen_image.hpp"
@@ -31,7 +35,10 @@ public:
 private:
     // The terminal's modes and the first screen, once curses runs; the shell's modes, when
     // known, are what a crash gives back.
-    void start(const termios* shellModes);
+    void start();
+    bool openOutput(int& error);  // false, with errno in `error`, when there is none
+    void closeOutput();
+    void update();      // refresh, in a wait that a break can end
     bool readOneKey();  // false when no input is waiting
     void draw();
     void redraw();  // the whole terminal anew, after a change of its size
@@ -42,6 +49,12 @@ private:
     BreakSignals signals_;  // before the terminal starts, so that ncurses keeps its hands off
     CrashSignals crash_;
     bool unicode_ = false;
+    termios shellModes_{};
+    bool haveShellModes_ = false;
+    std::string resetBytes_;    // what ends the full screen, worked out while curses runs
+    int outputFd_ = -1;         // ncurses' own descriptor of the terminal
+    FILE* output_ = nullptr;    // and its stream
+    bool cut_ = false;          // a break took the descriptor while ncurses waited on it
     void* terminal_ = nullptr;  // the curses SCREEN
     CursesPalette palette_;
     ScreenImage model_;  // what the game presented last

@@ -1,27 +1,79 @@
-// The write loop and the wait on input beside the wake-up pipe.
+// The write loops and the wait on input beside the wake-up pipe.
 #include "terminal/descriptors.hpp"
 
+#include <fcntl.h>
+#include <limits.h>
 #include <poll.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+
+#include "terminal/break_signals.hpp"
 
 namespace vellumore {
 
+namespace {
+
+long nowMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000L + now.tv_nsec / 1000000L;
+}
+
+}  // namespace
+
 bool writeAll(int fd, std::string_view text)
 {
-    while (!text.empty()) {
-        const auto written = write(fd, text.data(), text.size());
-        if (written > 0) {
-            text.remove_prefix(static_cast<std::size_t>(written));
-        } else if (written < 0 && errno == EAGAIN) {
-            pollfd writable{fd, POLLOUT, 0};
-            poll(&writable, 1, -1);
-        } else if (written < 0 && errno != EINTR) {
+    if (!BreakSignals::raised()) {
+        const BreakSignals::Waiting waiting(fd);
+        // A signal between the look at the flag and the write cuts the descriptor: the write
+        // then cannot wait.
+        while (!text.empty() && !BreakSignals::raised()) {
+            const auto written = write(fd, text.data(), text.size());
+            if (written > 0) {
+                text.remove_prefix(static_cast<std::size_t>(written));
+            } else if (written < 0 && errno == EAGAIN) {
+                pollfd writable{fd, POLLOUT, 0};
+                poll(&writable, 1, -1);
+            } else if (written < 0 && errno != EINTR) {
+                return false;
+            }
+        }
+        if (waiting.cut()) {
+            errno = EINTR;
             return false;
         }
     }
-    return true;
+    return text.empty() || writeWithin(fd, text, BreakSignals::graceLeftMs());
+}
+
+bool writeWithin(int fd, std::string_view text, int timeoutMs)
+{
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0) return false;
+    // The flag belongs to the open file, which others may share: it is put back at once.
+    if ((flags & O_NONBLOCK) == 0) fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+    const long deadline = nowMs() + timeoutMs;
+    int error = 0;
+    while (!text.empty()) {
+        const auto written = write(fd, text.data(), std::min<std::size_t>(text.size(), PIPE_BUF));
+        if (written > 0) {
+            text.remove_prefix(static_cast<std::size_t>(written));
+            continue;
+        }
+        error = written < 0 ? errno : EAGAIN;
+        if (error != EAGAIN && error != EINTR) break;
+        const long left = deadline - nowMs();
+        if (left <= 0) break;
+        pollfd writable{fd, POLLOUT, 0};
+        poll(&writable, 1, static_cast<int>(left));
+    }
+    if ((flags & O_NONBLOCK) == 0) fcntl(fd, F_SETFL, flags);
+    errno = error;
+    return text.empty();
 }
 
 InputEvents waitForInput(int inputFd, int wakeFd, int timeoutMs, int outputFd)

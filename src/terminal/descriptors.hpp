@@ -5,10 +5,16 @@
 
 namespace vellumore {
 
-// Writes all of `text`, waiting where a reader set the descriptor non-blocking. False when
-// the output has gone (nobody reads it any more, or it is no descriptor). Safe in a signal
-// handler: it calls write and poll only.
+// Writes all of `text`, waiting as long as the reader takes (also where a reader set the
+// descriptor non-blocking), until a break: a break signal ends the wait at once, and after
+// a break what is still to go gets no more than BreakSignals::graceLeftMs. False, with
+// errno saying why, when not all of it went: the output has gone (nobody reads it any more,
+// or it is no descriptor), is full, or was cut by the break.
 bool writeAll(int fd, std::string_view text);
+
+// Writes what of `text` goes out within `timeoutMs` without ever waiting in a write; true if
+// it all went. Safe in a signal handler: it calls fcntl, write, poll and clock_gettime only.
+bool writeWithin(int fd, std::string_view text, int timeoutMs);
 
 struct InputEvents {
     bool input = false;       // a read would not block: bytes, the end, or an error
