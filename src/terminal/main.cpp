@@ -62,23 +62,28 @@ void openTerminal(Terminal& terminal, bool plain)
 }
 
 // Everything in one scope: the host's destructor gives the terminal back before a word of
-// a failure goes to the error stream.
-int play(const CommandLine& options, std::string& failure)
+// a failure, or of a transcript cut short, goes to the error stream.
+int play(const CommandLine& options, std::string& failure, std::string& transcriptNote)
 {
     std::optional<Transcript> transcript;  // opened before any terminal mode, closed after
-    Terminal terminal;
-    try {
-        if (options.transcript) transcript.emplace(*options.transcript);
-        openTerminal(terminal, options.plain);
-    } catch (const std::exception& error) {
-        failure = describeFailure(error);
-        return STATUS_FAILURE;
+    int status = STATUS_FAILURE;
+    {
+        Terminal terminal;
+        try {
+            if (options.transcript) transcript.emplace(*options.transcript);
+            openTerminal(terminal, options.plain);
+        } catch (const std::exception& error) {
+            failure = describeFailure(error);
+            return STATUS_FAILURE;
+        }
+        std::optional<RecordingHost> recording;
+        if (transcript) recording.emplace(*terminal.host, *transcript);
+        Console console{recording ? *recording : *terminal.host};
+        if (terminal.typedAt) console.setCompleter(wordsAfter);
+        status = playToTheEnd(console, failure);
     }
-    std::optional<RecordingHost> recording;
-    if (transcript) recording.emplace(*terminal.host, *transcript);
-    Console console{recording ? *recording : *terminal.host};
-    if (terminal.typedAt) console.setCompleter(wordsAfter);
-    return playToTheEnd(console, failure);
+    if (transcript) transcriptNote = transcript->finish();
+    return status;
 }
 
 }  // namespace
@@ -101,13 +106,15 @@ int run(const std::vector<std::string>& arguments)
             break;
     }
     std::string failure;
+    std::string transcriptNote;
     int status = STATUS_FAILURE;
     try {
-        status = play(options, failure);
+        status = play(options, failure, transcriptNote);
     } catch (...) {
         failure = "unknown failure";
     }
     if (!failure.empty()) std::cerr << "vellumore: " << failure << '\n';
+    if (!transcriptNote.empty()) std::cerr << "vellumore: " << transcriptNote << '\n';
     return status;
 }
 

@@ -13,23 +13,32 @@ namespace vellumore {
 class Transcript final : public LineRecord {
 public:
     // Throws std::runtime_error, with a one-line reason, when the file cannot be opened for
-    // appending, or when it is the saved game, which only "save" may write.
+    // appending, or when it is the saved game (also through a link, and also before there
+    // is one), which only "save" may write.
     explicit Transcript(const std::string& path);
-    ~Transcript()
-        override;  // the unfinished last line too, so that the record ends as the game did
+    ~Transcript() override;  // closes it as finish() does, in silence
     Transcript(const Transcript&) = delete;
     Transcript& operator=(const Transcript&) = delete;
 
     // Appends the lines finished since the last call and keeps the unfinished one in mind.
     void record(const TextLog& log) override;
 
+    // Writes the unfinished last line too, so that the record ends as the game did, and
+    // closes the file. A record that could not be written in full (a full disk, the file
+    // size limit) goes on without a word while the game runs: this says so, once, in a
+    // line for the error stream; empty when all went well or a break cut it short.
+    std::string finish();
+
 private:
     void send(std::string_view text);
+    void close();
 
+    std::string path_;
     int fd_ = -1;
     std::size_t nextLine_ = 0;  // the first line of the log not yet written
     std::string unfinished_;    // the current line as the game last showed it
     bool failed_ = false;       // a full disk or the like: the game goes on without a record
+    int error_ = 0;             // what failed it, unless a break did
 };
 
 }  // namespace vellumore

@@ -26,6 +26,7 @@ struct CommandLineCase {
     const char* out;             // the start of standard output
     std::string err;             // standard error, whole
     const char* fifo = nullptr;  // a FIFO by this name, with no reader, made before the run
+    const char* link = nullptr;  // a link by this name to "game.sav", which is not there
 };
 
 class CommandLines : public ::testing::TestWithParam<CommandLineCase> {
@@ -38,6 +39,9 @@ TEST_P(CommandLines, PrintWhatTheyAskForOrOneLineOfWhatWasWrong)
     const CommandLineCase& c = GetParam();
     if (c.fifo) {
         ASSERT_EQ(mkfifo((dir_.path() + "/" + c.fifo).c_str(), 0600), 0);
+    }
+    if (c.link) {
+        ASSERT_EQ(symlink("game.sav", (dir_.path() + "/" + c.link).c_str()), 0);
     }
     // Standard error into a file of its own, the game's input empty: a line that wrongly
     // started the game would show its title and end.
@@ -56,8 +60,9 @@ TEST_P(CommandLines, PrintWhatTheyAskForOrOneLineOfWhatWasWrong)
     EXPECT_EQ(err.str(), c.err);
     // Nothing is left behind but what the test made: no transcript, no saved game.
     for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
-        if (!c.fifo || entry.path().filename() != c.fifo) {
-            EXPECT_EQ(entry.path().filename(), "stderr.txt");
+        const auto name = entry.path().filename();
+        if ((!c.fifo || name != c.fifo) && (!c.link || name != c.link)) {
+            EXPECT_EQ(name, "stderr.txt");
         }
     }
 }
@@ -111,6 +116,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "",
                         "vellumore: the transcript './game.sav' is the saved game, which only "
                         "save writes\n"},
+        CommandLineCase{"TranscriptThroughALinkToTheSavedGameToBe",
+                        {"--plain", "--transcript", "walk.txt"},
+                        2,
+                        "",
+                        "vellumore: the transcript 'walk.txt' is the saved game, which only "
+                        "save writes\n",
+                        nullptr,
+                        "walk.txt"},
         // Refused at once, not waited on before the game starts.
         CommandLineCase{"TranscriptIntoAFifoNobodyReads",
                         {"--plain", "--transcript", "fifo"},

@@ -1,4 +1,5 @@
-// The real binary saving onto a full disk: the old save stays whole and the game goes on.
+// The real binary saving, or keeping its transcript, where nothing more can be written: the
+// old save stays whole, the player hears of the transcript once, and the game goes on.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -40,6 +41,29 @@ void expectSaveRefusedAndPlayGoesOn(const std::string& folder, const std::string
     EXPECT_NE(output.find(">look\n" + room, saving), std::string::npos) << output;
 }
 
+// Plays a few looks with a transcript that cannot be written, to the end of their input:
+// every look is answered, and after the game's last line the error stream says once what
+// became of the transcript. `script` is a shell command in which "$0" is the game.
+void expectTranscriptCutShortAndPlayGoesOn(const std::string& folder, const std::string& script,
+                                           const std::string& note)
+{
+    ChildProcess game({"sh", "-c", script, VELLUMORE_BINARY}, folder);
+    game.write(" nlook\nlook\nlook\n");
+    game.closeInput();
+    game.readToEnd();
+    EXPECT_EQ(game.wait(), 0);
+    const std::string& output = game.output();
+    std::size_t looks = 0;
+    for (auto at = output.find(">look\nInside a Small Tavern"); at != std::string::npos;
+         at = output.find(">look\nInside a Small Tavern", at + 1))
+        ++looks;
+    EXPECT_EQ(looks, 3u) << output;
+    const std::string line =
+        "vellumore: the transcript " + note + "; the game went on without it\n";
+    EXPECT_TRUE(output.ends_with(">\n" + line)) << output;
+    EXPECT_EQ(output.find("vellumore:"), output.size() - line.size()) << output;
+}
+
 // A small disk in a fresh directory, unmounted again afterwards.
 class FullDisk : public ::testing::Test {
 protected:
@@ -72,6 +96,21 @@ TEST_F(FullDisk, ASaveLeavesTheOldFileWholeAndTheGameGoesOn)
     EXPECT_EQ(readFile(disk + "/game.sav"), before) << "the old save is whole";
 }
 
+TEST_F(FullDisk, CutsTheTranscriptShortAndTheGameGoesOn)
+{
+    const std::string disk = disk_.path().string();
+    ASSERT_NO_FATAL_FAILURE(vellumore::testing::fillUp(disk + "/filler"));
+    expectTranscriptCutShortAndPlayGoesOn(disk, R"(exec "$0" --transcript walk.txt)",
+                                          "'walk.txt' stopped short: No space left on device");
+}
+
+TEST(FullDevice, CutsTheTranscriptShortAndTheGameGoesOn)
+{
+    TempDir dir;
+    expectTranscriptCutShortAndPlayGoesOn(dir.path(), R"(exec "$0" --transcript /dev/full)",
+                                          "'/dev/full' stopped short: No space left on device");
+}
+
 // The shell's file-size limit at 0: the write is refused as by a full disk, not with a signal
 // that kills the game.
 TEST(FileSizeLimit, ASaveOverTheLimitIsReportedAndTheGameGoesOn)
@@ -80,6 +119,14 @@ TEST(FileSizeLimit, ASaveOverTheLimitIsReportedAndTheGameGoesOn)
     expectSaveRefusedAndPlayGoesOn(dir.path(), " ns\nsave\nlook\n", "By a large Fountain",
                                    {"sh", "-c", "ulimit -f 0; exec \"$0\"", VELLUMORE_BINARY});
     EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "no file is left behind";
+}
+
+TEST(FileSizeLimit, CutsTheTranscriptShortAndTheGameGoesOn)
+{
+    TempDir dir;
+    expectTranscriptCutShortAndPlayGoesOn(dir.path(),
+                                          R"(ulimit -f 0; exec "$0" --transcript walk.txt)",
+                                          "'walk.txt' stopped short: File too large");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -287,6 +288,19 @@ TEST(TranscriptOnPipes, IsWhatTheGameWrites)
 {
     TempDir dir;
     const std::string output = walkOnPipes(dir.path(), {"--transcript", "walk.txt"});
+    std::stringstream transcript;
+    transcript << std::ifstream(dir.path() + "/walk.txt").rdbuf();
+    EXPECT_NE(output.find(FIRST_ROOM), std::string::npos) << output;
+    EXPECT_EQ(transcript.str(), output);
+}
+
+// A link to a file that is not there yet makes that file, beside the link.
+TEST(TranscriptOnPipes, ThroughALinkToNothingYetIsTheFileItNames)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() + "/logs");
+    std::filesystem::create_symlink("../walk.txt", dir.path() + "/logs/latest");
+    const std::string output = walkOnPipes(dir.path(), {"--transcript", "logs/latest"});
     std::stringstream transcript;
     transcript << std::ifstream(dir.path() + "/walk.txt").rdbuf();
     EXPECT_NE(output.find(FIRST_ROOM), std::string::npos) << output;
