@@ -100,7 +100,10 @@ web-test: web build
 	@cd web && $(WEB_ENV) node --test
 
 # build/vellumore-web-<version>.zip: the page for any static host, with a README on its headers.
-web-dist: web
+# The page's folder is built afresh, so that no file of an earlier build goes into the archive.
+web-dist:
+	@rm -rf build/web
+	@$(MAKE) --no-print-directory web
 	@cmake --build --preset web --target vellumore_web_dist
 
 web-bench: web
