@@ -96,7 +96,7 @@ web-serve: web
 # The page in headless chromium, with saves of the native game beside it, and the core's unit
 # tests built for WebAssembly and run under Node.
 web-test: web build
-	@$(WEB_ENV) cmake --build --preset web --target vellumore_tests
+	@$(WEB_ENV) cmake --build --preset web --target vellumore_tests vellumore_web_checked
 	@cd web && $(WEB_ENV) node --test
 
 # build/vellumore-web-<version>.zip: the page for any static host, with a README on its headers.
