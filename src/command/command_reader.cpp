@@ -2,7 +2,9 @@
 #include "command/command_reader.hpp"
 
 #include <algorithm>
+#include <vector>
 
+#include "command/verbs.hpp"
 #include "console/console.hpp"
 #include "world/world.hpp"
 
@@ -10,14 +12,15 @@ namespace vellumore {
 
 namespace {
 
-struct WholeLine {
+// A verb with its noun as one line: the direction shortcuts, and inventory and look alone.
+struct Shortcut {
     std::string_view line;
     VerbId verb;
     NounId noun;
 };
 
-// The lines that stand for a command as a whole, and only as a whole.
-constexpr WholeLine WHOLE_LINE_COMMANDS[] = {
+// clang-format off
+constexpr Shortcut SHORTCUTS[] = {
     {"go north", VERB_GO, NORTH},     {"n", VERB_GO, NORTH},    {"north", VERB_GO, NORTH},
     {"go south", VERB_GO, SOUTH},     {"s", VERB_GO, SOUTH},    {"south", VERB_GO, SOUTH},
     {"go east", VERB_GO, EAST},       {"e", VERB_GO, EAST},     {"east", VERB_GO, EAST},
@@ -25,22 +28,32 @@ constexpr WholeLine WHOLE_LINE_COMMANDS[] = {
     {"go up", VERB_GO, UP},           {"u", VERB_GO, UP},       {"up", VERB_GO, UP},
     {"go down", VERB_GO, DOWN},       {"d", VERB_GO, DOWN},     {"down", VERB_GO, DOWN},
     {"inventory", VERB_INVENTORY, 0}, {"i", VERB_INVENTORY, 0}, {"inv", VERB_INVENTORY, 0},
-    {"look", VERB_LOOK, 0},           {"l", VERB_LOOK, 0},      {"help", VERB_HELP, 0},
-    {"hint", VERB_HELP, 0},           {"list", VERB_LIST, 0},   {"save", VERB_SAVE, 0},
-    {"save game", VERB_SAVE, 0},      {"quit", VERB_QUIT, 0},
+    {"look", VERB_LOOK, 0},           {"l", VERB_LOOK, 0},
 };
+// clang-format on
 
-// The lines of WHOLE_LINE_COMMANDS, for Tab to offer.
-constexpr auto WHOLE_LINES = [] {
-    std::array<std::string_view, std::size(WHOLE_LINE_COMMANDS)> lines{};
-    std::size_t at = 0;
-    for (const WholeLine& whole : WHOLE_LINE_COMMANDS) lines[at++] = whole.line;
-    return lines;
-}();
+std::optional<LineCommand> lineCommandOf(std::string_view line)
+{
+    for (const WholeLineCommand& row : lineCommandTable())
+        for (std::string_view each : row.lines)
+            if (!each.empty() && each == line) return row.command;
+    return std::nullopt;
+}
 
 }  // namespace
 
-std::span<const std::string_view> wholeLineCommands() { return WHOLE_LINES; }
+std::span<const std::string_view> wholeLineCommands()
+{
+    static const std::vector<std::string_view> lines = [] {
+        std::vector<std::string_view> all;
+        for (const Shortcut& shortcut : SHORTCUTS) all.push_back(shortcut.line);
+        for (const WholeLineCommand& row : lineCommandTable())
+            for (std::string_view each : row.lines)
+                if (!each.empty()) all.push_back(each);
+        return all;
+    }();
+    return lines;
+}
 
 bool isContainerKeyword(std::string_view word)
 {
@@ -66,14 +79,6 @@ LineWords splitLine(std::string_view line)
     return words;
 }
 
-VerbId findVerb(std::string_view word)
-{
-    VerbId found = 0;
-    for (VerbId verb = 1; verb <= VERB_COUNT; ++verb)
-        if (verbWord(verb) == word) found = verb;
-    return found;
-}
-
 NounId findNoun(std::string_view word)
 {
     NounId found = 0;
@@ -82,10 +87,11 @@ NounId findNoun(std::string_view word)
     return found;
 }
 
-std::optional<Command> readCommand(std::string_view line, Console& console)
+std::optional<Reading> readCommand(std::string_view line, Console& console)
 {
-    for (const WholeLine& whole : WHOLE_LINE_COMMANDS)
-        if (line == whole.line) return Command{whole.verb, whole.noun, {}};
+    for (const Shortcut& shortcut : SHORTCUTS)
+        if (line == shortcut.line) return Command{shortcut.verb, shortcut.noun, {}};
+    if (const auto command = lineCommandOf(line)) return *command;
 
     const LineWords words = splitLine(line);
 
@@ -95,7 +101,7 @@ std::optional<Command> readCommand(std::string_view line, Console& console)
         return std::nullopt;
     }
     const NounId noun = findNoun(words[2]);
-    if (noun == 0 && verb != VERB_EXAMINE && verb != VERB_CLIMB) {
+    if (noun == 0 && verbRow(verb)->needsNoun) {
         console.printLine("Huh? Check your noun.");
         return std::nullopt;
     }

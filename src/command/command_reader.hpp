@@ -7,19 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "command/command.hpp"
 #include "world/ids.hpp"
 
 namespace vellumore {
 
 class Console;
-
-struct Command {
-    VerbId verb = 0;  // a verb or a whole-line command
-    NounId noun = 0;  // 0 only for "examine" and "climb"
-    // Word 4 of a line whose word 3 is "in", "from" or "to"; only "put" reads it.
-    std::string containerWord;
-    bool operator==(const Command&) const = default;
-};
 
 inline constexpr std::size_t MAX_LINE_WORDS = 20;
 
@@ -31,15 +24,15 @@ using LineWords = std::array<std::string, MAX_LINE_WORDS + 1>;
 inline constexpr std::string_view CONTAINER_KEYWORDS[] = {"in", "from", "to"};
 bool isContainerKeyword(std::string_view word);
 
-// Every line that stands for a command as a whole, and only as a whole.
+// Every line that stands for a command as a whole, and only as a whole: the shortcuts of the
+// verbs ("n", "i", "look") and the lines of the whole-line commands.
 std::span<const std::string_view> wholeLineCommands();
 
 LineWords splitLine(std::string_view line);
-VerbId findVerb(std::string_view word);
 NounId findNoun(std::string_view word);
 
 // Interprets the line the player typed. A line it cannot use is refused with its sentence and
 // gives nothing.
-std::optional<Command> readCommand(std::string_view line, Console& console);
+std::optional<Reading> readCommand(std::string_view line, Console& console);
 
 }  // namespace vellumore

@@ -5,7 +5,7 @@
 
 namespace vellumore {
 
-TurnOutcome doHelp(GameState&, Console& console, NounId)
+TurnOutcome doHelp(GameState&, Console& console)
 {
     console.printLine("This is a text adventure. You play by entering in one or two");
     console.printLine("word commands (e.g. go north, get food, etc.). Valid commands");
@@ -22,8 +22,8 @@ TurnOutcome doHelp(GameState&, Console& console, NounId)
 
 TurnOutcome doLook(GameState&, Console&, NounId) { return TurnOutcome::PRESENT_ROOM; }
 
-TurnOutcome doSave(GameState&, Console&, NounId) { return TurnOutcome::SAVE_GAME; }
+TurnOutcome doSave(GameState&, Console&) { return TurnOutcome::SAVE_GAME; }
 
-TurnOutcome doQuit(GameState&, Console&, NounId) { return TurnOutcome::CONFIRM_QUIT; }
+TurnOutcome doQuit(GameState&, Console&) { return TurnOutcome::CONFIRM_QUIT; }
 
 }  // namespace vellumore

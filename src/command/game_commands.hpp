@@ -11,9 +11,9 @@ namespace vellumore {
 class Console;
 struct GameState;
 
-TurnOutcome doHelp(GameState& state, Console& console, NounId noun);
+TurnOutcome doHelp(GameState& state, Console& console);
 TurnOutcome doLook(GameState& state, Console& console, NounId noun);
-TurnOutcome doSave(GameState& state, Console& console, NounId noun);
-TurnOutcome doQuit(GameState& state, Console& console, NounId noun);
+TurnOutcome doSave(GameState& state, Console& console);
+TurnOutcome doQuit(GameState& state, Console& console);
 
 }  // namespace vellumore

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "command/command_reader.hpp"
+#include "command/verbs.hpp"
 #include "world/ids.hpp"
 #include "world/world.hpp"
 
@@ -55,8 +56,7 @@ std::vector<std::string> wordsAfter(std::string_view before)
     const VerbId verb = words.empty() ? 0 : findVerb(words[0]);
     switch (words.size()) {
         case 0:
-            for (VerbId each = 1; each <= VERB_COUNT; ++each)
-                found.push_back(goingOn(verbWord(each)));
+            for (const Verb& each : verbTable()) found.push_back(goingOn(each.word));
             break;
         case 1:
             if (verb == 0) break;

@@ -63,9 +63,9 @@ TurnOutcome playTurn(GameState& state, Console& console)
     const std::string line = console.readLine();
     // Thirst speaks before the line is looked at; on the fatal line it is not looked at at all.
     if (checkThirst(state, console)) return TurnOutcome::PLAYER_DIED;
-    const std::optional<Command> command = readCommand(line, console);
-    if (!command) return TurnOutcome::END_TURN;
-    return finishTurn(dispatchCommand(*command, state, console), state, console);
+    const std::optional<Reading> reading = readCommand(line, console);
+    if (!reading) return TurnOutcome::END_TURN;
+    return finishTurn(dispatchReading(*reading, state, console), state, console);
 }
 
 TurnOutcome finishTurn(TurnOutcome outcome, GameState& state, Console& console)

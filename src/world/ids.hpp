@@ -5,40 +5,10 @@ namespace vellumore {
 
 using NounId = int;
 using RoomId = int;
-using VerbId = int;
 using Location = int;
 
 inline constexpr int NOUN_COUNT = 56;
-inline constexpr int VERB_COUNT = 19;
 inline constexpr int ROOM_COUNT = 84;
-
-// The verbs, numbered as the help lists them.
-inline constexpr VerbId VERB_GO = 1;
-inline constexpr VerbId VERB_GET = 2;
-inline constexpr VerbId VERB_DROP = 3;
-inline constexpr VerbId VERB_INVENTORY = 4;
-inline constexpr VerbId VERB_LOOK = 5;
-inline constexpr VerbId VERB_WIELD = 6;
-inline constexpr VerbId VERB_UNWIELD = 7;
-inline constexpr VerbId VERB_WEAR = 8;
-inline constexpr VerbId VERB_REMOVE = 9;
-inline constexpr VerbId VERB_EXAMINE = 10;
-inline constexpr VerbId VERB_USE = 11;
-inline constexpr VerbId VERB_CLIMB = 12;
-inline constexpr VerbId VERB_READ = 13;
-inline constexpr VerbId VERB_BUY = 14;
-inline constexpr VerbId VERB_SELL = 15;
-inline constexpr VerbId VERB_KILL = 16;
-inline constexpr VerbId VERB_PUT = 17;
-inline constexpr VerbId VERB_EAT = 18;
-inline constexpr VerbId VERB_DRINK = 19;
-// The whole-line commands have no verb word, so no typed word finds them; they are numbered
-// after the verbs so that one table of handlers serves both.
-inline constexpr VerbId VERB_HELP = 20;
-inline constexpr VerbId VERB_LIST = 21;
-inline constexpr VerbId VERB_SAVE = 22;
-inline constexpr VerbId VERB_QUIT = 23;
-inline constexpr int HANDLED_VERB_COUNT = 23;
 
 // Directions double as the columns of the exit map.
 inline constexpr NounId NORTH = 1;

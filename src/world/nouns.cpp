@@ -1,4 +1,4 @@
-// The vocabulary: every noun with its start location, examine text and price, and the verbs.
+// The nouns: every noun with its word, start location, examine text and price.
 #include "world/room_ids.hpp"
 #include "world/tables.hpp"
 
@@ -63,29 +63,6 @@ const std::array<NounInfo, NOUN_COUNT + 1> NOUNS{{
     {"brainy", MUSHROOM_TOP, "brainy: a small blue creature with glasses. He appears to be the least liked of his kind.", PRICE_NOT_FOR_SALE},
     {"gargamel", GARGAMELS_CASTLE, "gargamel: an evil wizard trying to turn little blue creatures into gold. He has a black heart.", PRICE_NOT_FOR_SALE},
     {"azrael", GARGAMELS_CASTLE, "azrael: a mischevious cat. He appears somewhat malnourished.", PRICE_NOT_FOR_SALE},
-}};
-
-const std::array<std::string_view, VERB_COUNT + 1> VERBS{{
-    "",
-    "go",
-    "get",
-    "drop",
-    "inventory",
-    "look",
-    "wield",
-    "unwield",
-    "wear",
-    "remove",
-    "examine",
-    "use",
-    "climb",
-    "read",
-    "buy",
-    "sell",
-    "kill",
-    "put",
-    "eat",
-    "drink",
 }};
 // clang-format on
 

@@ -9,7 +9,6 @@
 namespace vellumore::tables {
 
 extern const std::array<NounInfo, NOUN_COUNT + 1> NOUNS;
-extern const std::array<std::string_view, VERB_COUNT + 1> VERBS;
 extern const std::array<RoomInfo, ROOM_COUNT + 1> ROOMS;
 extern const DescriptionLines HANDYS_HOUSE_THANKFUL;
 

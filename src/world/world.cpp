@@ -35,11 +35,6 @@ Location startLocation(NounId noun)
 
 int nounPrice(NounId noun) { return isNoun(noun) ? tables::NOUNS[index(noun)].price : 0; }
 
-std::string_view verbWord(VerbId verb)
-{
-    return verb >= 1 && verb <= VERB_COUNT ? tables::VERBS[index(verb)] : "";
-}
-
 std::string_view roomName(RoomId room)
 {
     return isRoom(room) ? tables::ROOMS[index(room)].name : "";

@@ -1,4 +1,4 @@
-// The constant world tables (nouns, verbs, rooms, prices) and their lookups.
+// The constant world tables (nouns, rooms, prices) and their lookups.
 #pragma once
 
 #include <array>
@@ -55,7 +55,6 @@ inline constexpr int PRICE_NOT_FOR_SALE = 99;
 std::string_view nounWord(NounId noun);
 Location startLocation(NounId noun);
 int nounPrice(NounId noun);
-std::string_view verbWord(VerbId verb);
 std::string_view roomName(RoomId room);
 RoomId exitTo(RoomId room, NounId direction);
 bool alwaysLit(RoomId room);

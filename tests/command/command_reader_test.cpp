@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "command/command_reader.hpp"
+#include "command/verbs.hpp"
 #include "support/game_harness.hpp"
 
 namespace vellumore {
@@ -33,8 +34,10 @@ TEST_P(ReadCommandTest, LineBecomesACommandOrARefusal)
         return;
     }
     ASSERT_TRUE(read.has_value()) << c.typed;
-    EXPECT_EQ(read->verb, c.verb) << c.typed;
-    EXPECT_EQ(read->noun, c.noun) << c.typed;
+    const Command* command = std::get_if<Command>(&*read);
+    ASSERT_NE(command, nullptr) << c.typed;
+    EXPECT_EQ(command->verb, c.verb) << c.typed;
+    EXPECT_EQ(command->noun, c.noun) << c.typed;
     EXPECT_TRUE(printed.empty()) << c.typed;
 }
 
@@ -52,9 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"go up", VERB_GO, UP, ""}, ReadCase{"i", VERB_INVENTORY, 0, ""},
         ReadCase{"inv", VERB_INVENTORY, 0, ""}, ReadCase{"inventory", VERB_INVENTORY, 0, ""},
         ReadCase{"look", VERB_LOOK, 0, ""}, ReadCase{"l", VERB_LOOK, 0, ""},
-        ReadCase{"help", VERB_HELP, 0, ""}, ReadCase{"hint", VERB_HELP, 0, ""},
-        ReadCase{"list", VERB_LIST, 0, ""}, ReadCase{"save", VERB_SAVE, 0, ""},
-        ReadCase{"save game", VERB_SAVE, 0, ""}, ReadCase{"quit", VERB_QUIT, 0, ""},
         // whole-line forms are only whole lines
         ReadCase{"look ", 0, 0, NOUN}, ReadCase{"inventory ", 0, 0, NOUN},
         ReadCase{"north ", 0, 0, VERB}, ReadCase{"go n", 0, 0, NOUN},
@@ -82,6 +82,22 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"climb", VERB_CLIMB, 0, ""}, ReadCase{"climb tree", VERB_CLIMB, 0, ""},
         ReadCase{"use", 0, 0, NOUN}, ReadCase{"put food in knapsack", VERB_PUT, FOOD, ""}));
 
+TEST(ReadCommandTest, TheWholeLineCommandsAreCommandsOfTheirOwn)
+{
+    struct Case {
+        const char* typed;
+        LineCommand command;
+    };
+    GameHarness h;
+    for (const Case c : {Case{"help", LineCommand::HELP}, Case{"hint", LineCommand::HELP},
+                         Case{"list", LineCommand::LIST}, Case{"save", LineCommand::SAVE},
+                         Case{"save game", LineCommand::SAVE}, Case{"quit", LineCommand::QUIT}}) {
+        const auto read = readCommand(c.typed, h.console);
+        ASSERT_TRUE(read.has_value()) << c.typed;
+        EXPECT_EQ(*read, Reading{c.command}) << c.typed;
+    }
+}
+
 TEST(ReadCommandTest, TheKeywordFormSetsTheContainerWordForThisLineOnly)
 {
     struct Case {
@@ -96,7 +112,7 @@ TEST(ReadCommandTest, TheKeywordFormSetsTheContainerWordForThisLineOnly)
           Case{"put sword", ""}}) {
         const auto read = readCommand(c.typed, h.console);
         ASSERT_TRUE(read.has_value()) << c.typed;
-        EXPECT_EQ(read->containerWord, c.containerWord) << c.typed;
+        EXPECT_EQ(std::get<Command>(*read).containerWord, c.containerWord) << c.typed;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "command/verbs.hpp"
 #include "flow/program.hpp"
 #include "flow/room_presentation.hpp"
 #include "flow/save_screens.hpp"

@@ -116,9 +116,6 @@ TEST(WorldTablesTest, ClassesAndPricesFollowTheNumbering)
     EXPECT_EQ(state.locationOf(OIL), LOC_SHOP);
     EXPECT_EQ(state.locationOf(SWORD), LOC_SHOP);
     EXPECT_EQ(nounPrice(SPELLBOOK), 5000);
-    EXPECT_EQ(verbWord(VERB_GO), "go");
-    EXPECT_EQ(verbWord(VERB_PUT), "put");
-    EXPECT_EQ(verbWord(VERB_DRINK), "drink");
 }
 
 // Each room carries its own facts; the rules state them as ranges and two trees.
@@ -190,8 +187,6 @@ TEST(WorldTablesTest, LookupsOutsideTheTablesAreEmpty)
     }
     EXPECT_EQ(exitTo(TAVERN, 0), NO_EXIT);
     EXPECT_EQ(exitTo(TAVERN, OIL), NO_EXIT);
-    EXPECT_EQ(verbWord(0), "");
-    EXPECT_EQ(verbWord(20), "");
 }
 
 TEST(WorldTablesTest, ResetBringsBackStartLocationsAndTheCatsText)
