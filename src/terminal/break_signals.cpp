@@ -28,11 +28,7 @@ extern "C" void onBreakSignal(int)
     const int savedErrno = errno;
     breakFlag = 1;
     if (waitingFd >= 0 && nullFd >= 0 && dup3(nullFd, waitingFd, O_CLOEXEC) >= 0) waitingCut = 1;
-    if (wakeWrite >= 0) {
-        const char byte = 1;
-        // A full pipe is just as awake: the result does not matter.
-        [[maybe_unused]] const auto written = write(wakeWrite, &byte, 1);
-    }
+    BreakSignals::wake();
     errno = savedErrno;
 }
 
@@ -86,6 +82,14 @@ BreakSignals::~BreakSignals()
 }
 
 bool BreakSignals::raised() { return breakFlag != 0; }
+
+void BreakSignals::wake()
+{
+    if (wakeWrite < 0) return;
+    const char byte = 1;
+    // A full pipe is just as awake: the result does not matter.
+    [[maybe_unused]] const auto written = write(wakeWrite, &byte, 1);
+}
 
 void BreakSignals::raise() { breakFlag = 1; }
 

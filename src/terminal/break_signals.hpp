@@ -24,6 +24,8 @@ public:
     static bool raised();
     static void raise();                      // the break key, read as a key
     int wakeFd() const { return wakeRead_; }  // -1 if there is none
+    // Makes wakeFd() readable, for another signal's handler; safe in one.
+    static void wake();
 
     // What is left, in milliseconds, of the tenth of a second that everything the game still
     // writes after a break gets, all of it together: a reader that reads nothing holds the

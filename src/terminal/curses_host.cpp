@@ -243,6 +243,12 @@ void CursesHost::redraw()
     }
 }
 
+void CursesHost::comeBack()
+{
+    reset_prog_mode();
+    redraw();
+}
+
 void CursesHost::showSizeMessage()
 {
     const std::string message = "Please make the terminal at least " +
@@ -320,6 +326,7 @@ std::optional<Key> CursesHost::takeKey()
 void CursesHost::waitForKeyOrTick(double tickDeadline)
 {
     for (;;) {
+        if (ContinueSignal::taken()) comeBack();
         // Whatever curses holds already is read first: the poll below sees only the terminal.
         // While the game is held, everything is read, so that a change of size is seen.
         while ((pending_.empty() || !fits()) && !BreakSignals::raised() && readOneKey()) {
@@ -342,6 +349,7 @@ void CursesHost::waitForKeyOrTick(double tickDeadline)
 void CursesHost::waitForTick(double tickDeadline)
 {
     // The keys wait in the terminal; only a signal or the clock ends this wait.
+    if (ContinueSignal::taken()) comeBack();
     if (BreakSignals::raised()) return;
     waitForInput(-1, signals_.wakeFd(), millisecondsUntil(tickDeadline, ticksSinceMidnight()));
 }

@@ -10,6 +10,7 @@
 #include "console/host.hpp"
 #include "pcscreen/screen_image.hpp"
 #include "terminal/break_signals.hpp"
+#include "terminal/continue_signal.hpp"
 #include "terminal/crash_signals.hpp"
 #include "terminal/curses_keys.hpp"
 #include "terminal/curses_palette.hpp"
@@ -41,13 +42,15 @@ private:
     void update();      // refresh, in a wait that a break can end
     bool readOneKey();  // false when no input is waiting
     void draw();
-    void redraw();  // the whole terminal anew, after a change of its size
+    void redraw();    // the whole terminal anew, after a change of its size
+    void comeBack();  // the modes and the whole screen again, after a stop from outside
     void showSizeMessage();
     void hold(Key key);  // a key read, kept for the game
     bool fits() const;
 
     BreakSignals signals_;  // before the terminal starts, so that ncurses keeps its hands off
     CrashSignals crash_;
+    ContinueSignal continued_;
     bool unicode_ = false;
     termios shellModes_{};
     bool haveShellModes_ = false;

@@ -82,6 +82,12 @@ InputEvents waitForInput(int inputFd, int wakeFd, int timeoutMs, int outputFd)
     pollfd watched[3] = {{inputFd, POLLIN, 0}, {wakeFd, POLLIN, 0}, {outputFd, 0, 0}};
     InputEvents events;
     if (poll(watched, 3, timeoutMs) <= 0) return events;
+    if ((watched[1].revents & POLLIN) != 0) {
+        // Emptied for the next wait; what woke it stays known by its own flag.
+        char bytes[64];
+        while (read(wakeFd, bytes, sizeof bytes) > 0) {
+        }
+    }
     events.input = watched[0].revents != 0;
     events.inputGone = (watched[0].revents & GONE) != 0;
     events.outputGone = (watched[2].revents & (POLLHUP | POLLERR)) != 0;

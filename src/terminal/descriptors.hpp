@@ -23,8 +23,9 @@ struct InputEvents {
 };
 
 // Waits up to `timeoutMs` (-1: without end) for input on `inputFd` or a byte on `wakeFd`,
-// the pipe a signal handler writes to. `outputFd` is watched for its errors only. A
-// descriptor below 0 is not watched. Comes back early on a signal too.
+// the non-blocking pipe a signal handler writes to, which it empties then. `outputFd` is
+// watched for its errors only. A descriptor below 0 is not watched. Comes back early on a
+// signal too.
 InputEvents waitForInput(int inputFd, int wakeFd, int timeoutMs, int outputFd = -1);
 
 }  // namespace vellumore

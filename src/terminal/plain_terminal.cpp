@@ -6,12 +6,73 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <stdexcept>
 
 #include "pcscreen/pc_charset.hpp"
 
 namespace vellumore {
+
+namespace {
+
+// What the stop handlers need, where a signal handler may reach it; one KeysOneAtATime
+// lives at a time.
+int stoppingFd = -1;
+termios shellModes{};
+termios keyModes{};
+struct sigaction earlierStop {};
+struct sigaction earlierContinue {};
+
+// Only the foreground may set the terminal's modes: from the background the call would
+// stop the game again (SIGTTOU), and the SIGCONT of the next fg sets them anyway.
+bool inForeground() { return tcgetpgrp(stoppingFd) == getpgrp(); }
+
+extern "C" void onContinueWithKeys(int)
+{
+    const int savedErrno = errno;
+    // The shell took the terminal while the game was stopped and set its own modes.
+    if (inForeground()) tcsetattr(stoppingFd, TCSANOW, &keyModes);
+    errno = savedErrno;
+}
+
+extern "C" void onStopWithKeys(int signal)
+{
+    const int savedErrno = errno;
+    // Stopped with the shell's modes, as a polite program stops: the shell's prompt echoes.
+    if (inForeground()) tcsetattr(stoppingFd, TCSANOW, &shellModes);
+    struct sigaction ours {};
+    sigaction(signal, &earlierStop, &ours);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signal);  // stops here, by the earlier action, until a SIGCONT (onContinueWithKeys runs)
+    sigaction(signal, &ours, nullptr);
+    errno = savedErrno;
+}
+
+void installStopHandlers()
+{
+    struct sigaction action {};
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    action.sa_handler = onStopWithKeys;
+    sigaction(SIGTSTP, &action, &earlierStop);
+    // A shell without job control has the game ignore it: then there is no stop to see to.
+    if (earlierStop.sa_handler == SIG_IGN) sigaction(SIGTSTP, &earlierStop, nullptr);
+    action.sa_handler = onContinueWithKeys;
+    sigaction(SIGCONT, &action, &earlierContinue);
+}
+
+void removeStopHandlers()
+{
+    sigaction(SIGCONT, &earlierContinue, nullptr);
+    sigaction(SIGTSTP, &earlierStop, nullptr);
+    stoppingFd = -1;
+}
+
+}  // namespace
 
 KeysOneAtATime::KeysOneAtATime(int terminalFd) : fd_(terminalFd)
 {
@@ -28,9 +89,17 @@ KeysOneAtATime::KeysOneAtATime(int terminalFd) : fd_(terminalFd)
         throw std::runtime_error(std::string("cannot set the terminal's modes: ") +
                                  std::strerror(errno));
     crash_.arm(fd_, {}, saved_);
+    stoppingFd = fd_;
+    shellModes = saved_;
+    keyModes = keys;
+    installStopHandlers();
 }
 
-KeysOneAtATime::~KeysOneAtATime() { tcsetattr(fd_, TCSANOW, &saved_); }
+KeysOneAtATime::~KeysOneAtATime()
+{
+    removeStopHandlers();
+    tcsetattr(fd_, TCSANOW, &saved_);
+}
 
 bool appendTakeBack(std::string& out, std::string_view sent, std::string_view line, int displayFd)
 {

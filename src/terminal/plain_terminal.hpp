@@ -20,7 +20,9 @@ struct PlainTerminal {
 // For as long as it lives the terminal sends each key as it is pressed, and echoes none:
 // the game echoes what it takes. As in full screen, Ctrl+C comes in as a key, which the host
 // reads as the break key, and no key of the keyboard can stop or kill the game behind the
-// terminal's back.
+// terminal's back. Stopped from outside (SIGTSTP), the game gives the terminal its modes back
+// first; continued (SIGCONT, as by fg), it takes its own again, whatever the shell set
+// meanwhile. Only one lives at a time.
 class KeysOneAtATime {
 public:
     explicit KeysOneAtATime(int terminalFd);  // throws std::runtime_error if it cannot

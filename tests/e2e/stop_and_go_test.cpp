@@ -1,0 +1,122 @@
+// The real binary stopped from outside while a job-control shell runs it, and brought back
+// with fg: keys come one at a time again, whatever the shell set meanwhile.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <thread>
+
+#include "child_process.hpp"
+#include "game_texts.hpp"
+#include "support/case_name.hpp"
+#include "tmux_pane.hpp"
+
+namespace vellumore::e2e {
+
+namespace {
+
+using testing::caseName;
+using testing::PrintTo;  // failing cases are reported by name
+
+struct StopCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    int signal;  // SIGTSTP the game may see; SIGSTOP it cannot
+};
+
+// The process has left its stop, and its terminal reads keys one at a time, echoing none:
+// the game has taken the terminal back (the shell gives it icanon and echo before fg).
+bool backWithKeysOneAtATime(pid_t pid, const std::string& terminal)
+{
+    const int fd = open(terminal.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool back = false;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!back && std::chrono::steady_clock::now() < deadline) {
+        std::string stat;
+        std::getline(std::ifstream("/proc/" + std::to_string(pid) + "/stat"), stat);
+        const auto state = stat.rfind(") ");
+        termios modes{};
+        back = state != std::string::npos && stat.compare(state + 2, 1, "T") != 0 &&
+               tcgetattr(fd, &modes) == 0 && (modes.c_lflag & (ICANON | ECHO)) == 0;
+        if (!back) std::this_thread::sleep_for(20ms);
+    }
+    close(fd);
+    return back;
+}
+
+class StoppedFromOutside : public ::testing::TestWithParam<StopCase> {
+protected:
+    void SetUp() override
+    {
+        if (!TmuxPane::available()) GTEST_SKIP() << "tmux is not installed";
+        if (runToEnd({"bash", "-c", "echo bash"}).empty()) GTEST_SKIP() << "bash is not installed";
+    }
+
+    TempDir dir_;
+};
+
+TEST_P(StoppedFromOutside, TakesItsKeysOneAtATimeAgainAfterFg)
+{
+    TmuxPane pane("env HISTFILE=/dev/null bash --norc --noprofile -i");
+    // Typed at the shell, so that the game is a job of its own there.
+    std::string command = "cd '" + dir_.path() + "' && TERM=tmux-256color LANG=C.UTF-8 " +
+                          "LC_ALL=C.UTF-8 sh -c 'echo $$ > game.pid; exec \"$0\" \"$@\"' '" +
+                          VELLUMORE_BINARY + "'";
+    for (const std::string& argument : GetParam().arguments) command += " " + argument;
+    pane.type(command);
+    pane.sendKeys({"Enter"});
+    ASSERT_TRUE(pane.waitForHistory(TITLE)) << pane.everything();
+    pane.sendKeys({"x"});
+    ASSERT_TRUE(pane.waitForHistory(LOAD_QUESTION)) << pane.everything();
+    pane.sendKeys({"n"});
+    ASSERT_TRUE(pane.waitForHistory(FIRST_ROOM)) << pane.everything();
+    const pid_t pid = waitForPidFile(dir_.path() + "/game.pid");
+    ASSERT_GT(pid, 0);
+
+    kill(pid, GetParam().signal);
+    ASSERT_TRUE(pane.waitForHistory("Stopped")) << pane.everything();
+    pane.type("fg");
+    pane.sendKeys({"Enter"});
+    ASSERT_TRUE(backWithKeysOneAtATime(pid, pane.format("#{pane_tty}"))) << pane.everything();
+    // A line typed after it is echoed once, by the game, and y answers without Enter.
+    pane.type("quit");
+    pane.sendKeys({"Enter"});
+    ASSERT_TRUE(pane.waitForHistory("Are you sure (y/n)?")) << pane.everything();
+    pane.sendKeys({"y"});
+    // The shell's prompt after the game's last words: the shell has the terminal again.
+    ASSERT_TRUE(pane.waitUntil(
+        [](const std::string& all) {
+            const auto thanks = all.rfind("Ok...thanks for playing!");
+            return thanks != std::string::npos && all.find("\nbash", thanks) != std::string::npos;
+        },
+        10s, &TmuxPane::everything))
+        << pane.everything();
+    pane.type(
+        "echo \"[exit=$?] [modes: $(stty -a | tr ' ;' '\\n\\n' | "
+        "grep -x -e echo -e -echo -e icanon -e -icanon | tr '\\n' ' ')]\"");
+    pane.sendKeys({"Enter"});
+    ASSERT_TRUE(pane.waitForHistory("[exit=0] [modes: icanon echo ]")) << pane.everything();
+    const std::string all = pane.everything();
+    const auto lines = splitLines(all);
+    EXPECT_LE(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& line) { return line.find("quit") != std::string::npos; }),
+              1)
+        << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, StoppedFromOutside,
+                         ::testing::Values(StopCase{"PlainTerminalStop", {"--plain"}, SIGTSTP},
+                                           StopCase{"PlainStop", {"--plain"}, SIGSTOP},
+                                           StopCase{"FullScreenTerminalStop", {}, SIGTSTP},
+                                           StopCase{"FullScreenStop", {}, SIGSTOP}),
+                         caseName<StopCase>);
+
+}  // namespace
+
+}  // namespace vellumore::e2e
