@@ -90,8 +90,7 @@ web/node_modules/.package-lock.json: web/package.json web/package-lock.json
 	@cd web && $(WEB_ENV) npm ci --no-audit --no-fund --loglevel=error
 
 web-serve: web
-	@echo "Serving build/web on http://127.0.0.1:8080/"
-	@python3 -m http.server --bind 127.0.0.1 --directory build/web 8080
+	@node web/serve.mjs build/web 8080
 
 # The page in headless chromium, with saves of the native game beside it, and the core's unit
 # tests built for WebAssembly and run under Node.

@@ -2,7 +2,7 @@
 // navigation to the title on the screen, the bytes a player downloads for the game itself,
 // and the time from a key event to its echo in the widget's buffer.
 import { gzipSync } from 'node:zlib';
-import { readFileSync } from 'node:fs';
+import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { servePage, launchBrowser, PAGE_DIR } from '../web/tests/harness.mjs';
 
@@ -102,7 +102,10 @@ const chromium = await launchBrowser();
 try {
   const cold = await timesToTitle(chromium.browser, server.url, { fresh: true });
   const warm = await timesToTitle(chromium.browser, server.url, { fresh: false });
-  const gameBytes = ['vellumore.wasm', 'vellumore.js']
+  // The game's own files on the way to the title: all but the widget's, the icons, the
+  // manifest and the service worker, which the page asks for after it has loaded.
+  const gameBytes = readdirSync(PAGE_DIR)
+    .filter((name) => /\.(html|m?js|css|wasm)$/.test(name) && !/^(xterm|sw)\./.test(name))
     .map((name) => gzipSync(readFileSync(join(PAGE_DIR, name)), { level: 9 }).length)
     .reduce((a, b) => a + b, 0);
   const echoes = await keyToEcho(chromium.browser, server.url);

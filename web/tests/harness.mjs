@@ -1,42 +1,21 @@
 // What every browser test needs: the built page served on 127.0.0.1, Debian's chromium under
 // puppeteer-core, a fresh browser context per test, virtual time that makes the game's pauses
 // instant, and the screen read from the widget's buffer.
-import { createServer } from 'node:http';
-import { mkdtempSync, readFileSync, rmSync, existsSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, extname, normalize, dirname } from 'node:path';
+import { join, normalize, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { before, after } from 'node:test';
 import puppeteer from 'puppeteer-core';
+import { servePage as serveFolder } from '../serve.mjs';
 
 export const ROOT = normalize(join(dirname(fileURLToPath(import.meta.url)), '..', '..'));
 export const PAGE_DIR = join(ROOT, 'build', 'web');
 export const NATIVE_BINARY = join(ROOT, 'build', 'default', 'vellumore');
 
-const TYPES = {
-  '.html': 'text/html',
-  '.js': 'text/javascript',
-  '.mjs': 'text/javascript',
-  '.css': 'text/css',
-  '.wasm': 'application/wasm',
-  '.png': 'image/png',
-};
-
-// A static server of build/web on a free port; only files inside the folder are served.
-export async function servePage(dir = PAGE_DIR) {
-  const server = createServer((request, response) => {
-    const path = new URL(request.url, 'http://localhost').pathname;
-    const file = normalize(join(dir, path === '/' ? 'index.html' : path));
-    if (!file.startsWith(dir) || !existsSync(file)) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream' });
-    response.end(readFileSync(file));
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const { port } = server.address();
-  return { url: `http://127.0.0.1:${port}/`, close: () => new Promise((r) => server.close(r)) };
+// The built page on a free port of 127.0.0.1, with the headers `make web-serve` sends.
+export async function servePage(dir = PAGE_DIR, options = {}) {
+  return serveFolder(dir, options);
 }
 
 export async function launchBrowser() {

@@ -1,0 +1,72 @@
+// A static server of the built page with the headers a host should send (README, "Playing in
+// a browser"): files named by their content's hash are cached for good, index.html and the
+// service worker are asked for afresh at every visit, .wasm is application/wasm. `make
+// web-serve` runs it; the browser tests serve the page through it too.
+// node web/serve.mjs [FOLDER] [PORT]
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { extname, join, normalize, resolve, sep } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.json': 'application/json',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+  '.txt': 'text/plain; charset=utf-8',
+};
+
+// A name such as vellumore.3f9c2a1b.wasm: its content never changes under it.
+const HASHED = /\.[0-9a-f]{8}\.[a-z]+$/;
+
+export function headersFor(path) {
+  return {
+    'Content-Type': TYPES[extname(path)] || 'application/octet-stream',
+    'Cache-Control': HASHED.test(path) ? 'public, max-age=31536000, immutable' : 'no-cache',
+    'X-Content-Type-Options': 'nosniff',
+  };
+}
+
+// Serves the folder on 127.0.0.1; only files inside it. `change(path, bytes)`, if given, may
+// hand out other bytes for a file (the tests' new version of the page).
+export async function servePage(dir, { port = 0, change = null } = {}) {
+  const root = resolve(dir);
+  const server = createServer(async (request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    const file = normalize(join(root, path.endsWith('/') ? `${path}index.html` : path));
+    if (!file.startsWith(root + sep) || (request.method !== 'GET' && request.method !== 'HEAD')) {
+      response.writeHead(404).end();
+      return;
+    }
+    let bytes;
+    try {
+      bytes = await readFile(file);
+    } catch {
+      response.writeHead(404).end();
+      return;
+    }
+    if (change) bytes = change(file.slice(root.length + 1), bytes);
+    response.writeHead(200, { ...headersFor(file), 'Content-Length': bytes.length });
+    response.end(request.method === 'HEAD' ? undefined : bytes);
+  });
+  await new Promise((ready) => server.listen(port, '127.0.0.1', ready));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () =>
+      new Promise((closed) => {
+        server.close(closed);
+        server.closeAllConnections();
+      }),
+  };
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const [dir = 'build/web', port = '8080'] = process.argv.slice(2);
+  const { url } = await servePage(dir, { port: Number(port) });
+  console.log(`Serving ${dir} on ${url}`);
+}
