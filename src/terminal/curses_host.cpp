@@ -4,6 +4,7 @@
 #include <curses.h>
 #include <fcntl.h>
 #include <langinfo.h>
+#include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
 
@@ -83,13 +84,11 @@ CursesHost::CursesHost()
     std::setlocale(LC_CTYPE, "");
     unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     keys_ = CursesKeyDecoder{unicode_};
-    // The size is the terminal's own, asked of it now and after every change: LINES and
-    // COLUMNS left in the environment by a shell may be long out of date. Measured with
-    // ncurses 6.4: while they are set, it takes them over the terminal's word at every
-    // change of size, with use_tioctl too, and with use_env(FALSE) it does not follow a
-    // change at all. The game starts no other program, so nobody else misses them.
-    unsetenv("LINES");
-    unsetenv("COLUMNS");
+    // The size is the terminal's own, asked of it at the start and after every change
+    // (followSize): ncurses starts at the size of the terminal's description, not at LINES
+    // and COLUMNS, which a shell may have left long out of date in the environment, nor at
+    // the terminal's own, which may be vast.
+    use_env(FALSE);
     haveShellModes_ = tcgetattr(STDOUT_FILENO, &shellModes_) == 0;
     int error = 0;
     SCREEN* terminal = nullptr;
@@ -137,6 +136,33 @@ void CursesHost::closeOutput()
     outputFd_ = -1;
 }
 
+// The terminal's size as it says it is now; ncurses is told no more of it than the game
+// draws, and so holds no more cells than that, however large a window grows.
+void CursesHost::followSize()
+{
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+        lines_ = size.ws_row;
+        columns_ = size.ws_col;
+    } else {
+        lines_ = LINES;
+        columns_ = COLS;
+    }
+    resize_term(std::min(lines_, SCREEN_LINES), std::min(columns_, SCREEN_COLUMNS));
+}
+
+// What the screen's signals left to do: after a stop from outside the modes and the whole
+// screen again, after a change of size the whole screen at the new size.
+void CursesHost::lookAround()
+{
+    const bool back = ScreenSignals::continued();
+    const bool resized = ScreenSignals::resized();
+    if (back) reset_prog_mode();
+    if (!back && !resized) return;
+    followSize();
+    redraw();
+}
+
 void CursesHost::update()
 {
     const BreakSignals::Waiting waiting(outputFd_);
@@ -157,6 +183,7 @@ void CursesHost::start()
     meta(stdscr, TRUE);
     idlok(stdscr, TRUE);  // a scroll of the text costs one line, not a whole screen
     scrollok(stdscr, FALSE);
+    followSize();
     resetBytes_ = resetBytes();
     if (haveShellModes_) crash_.arm(STDOUT_FILENO, resetBytes_, shellModes_);
     palette_.start();
@@ -198,12 +225,13 @@ CursesHost::~CursesHost()
     closeOutput();
 }
 
-bool CursesHost::fits() const { return LINES >= SCREEN_LINES && COLS >= SCREEN_COLUMNS; }
+bool CursesHost::fits() const { return lines_ >= SCREEN_LINES && columns_ >= SCREEN_COLUMNS; }
 
 void CursesHost::present(const Screen& screen)
 {
     model_ = ScreenImage::of(screen);
     presented_ = true;
+    lookAround();
     if (fits()) draw();
 }
 
@@ -243,18 +271,12 @@ void CursesHost::redraw()
     }
 }
 
-void CursesHost::comeBack()
-{
-    reset_prog_mode();
-    redraw();
-}
-
 void CursesHost::showSizeMessage()
 {
     const std::string message = "Please make the terminal at least " +
                                 std::to_string(SCREEN_COLUMNS) + "x" +
-                                std::to_string(SCREEN_LINES) + " (now " + std::to_string(COLS) +
-                                "x" + std::to_string(LINES) + ").";
+                                std::to_string(SCREEN_LINES) + " (now " + std::to_string(columns_) +
+                                "x" + std::to_string(lines_) + ").";
     mvaddstr(0, 0, message.c_str());
     if (!pending_.empty()) {
         const std::string note = keysLost_ ? "The first " + std::to_string(KEYS_HELD_MAX) +
@@ -267,6 +289,7 @@ void CursesHost::showSizeMessage()
 
 bool CursesHost::readOneKey()
 {
+    lookAround();
     timeout(0);
     // Byte by byte rather than get_wch, which takes a byte that can begin no character for
     // the start of a long one and swallows the keys after it.
@@ -326,22 +349,21 @@ std::optional<Key> CursesHost::takeKey()
 void CursesHost::waitForKeyOrTick(double tickDeadline)
 {
     for (;;) {
-        if (ContinueSignal::taken()) comeBack();
+        lookAround();
         // Whatever curses holds already is read first: the poll below sees only the terminal.
         // While the game is held, everything is read, so that a change of size is seen.
         while ((pending_.empty() || !fits()) && !BreakSignals::raised() && readOneKey()) {
         }
         if (BreakSignals::raised()) return;
         // Held: no deadline of the game's counts until the player can see it again. The
-        // change of size is looked for now and then too, as its signal may have come just
-        // before the poll began.
+        // change of size is looked for now and then too.
         const bool held = !fits();
         if (!held && !pending_.empty()) return;
         const int timeoutMs =
             held ? HELD_LOOK_MS : millisecondsUntil(tickDeadline, ticksSinceMidnight());
         if (waitForInput(STDIN_FILENO, signals_.wakeFd(), timeoutMs).inputGone)
             BreakSignals::raise();  // the terminal has gone: no key will ever come
-        // A change of size interrupts the poll too; the next read brings its KEY_RESIZE.
+        // A change of size wakes the poll too; the next look around follows it.
         if (!held) return;
     }
 }
@@ -349,7 +371,7 @@ void CursesHost::waitForKeyOrTick(double tickDeadline)
 void CursesHost::waitForTick(double tickDeadline)
 {
     // The keys wait in the terminal; only a signal or the clock ends this wait.
-    if (ContinueSignal::taken()) comeBack();
+    lookAround();
     if (BreakSignals::raised()) return;
     waitForInput(-1, signals_.wakeFd(), millisecondsUntil(tickDeadline, ticksSinceMidnight()));
 }

@@ -10,10 +10,10 @@
 #include "console/host.hpp"
 #include "pcscreen/screen_image.hpp"
 #include "terminal/break_signals.hpp"
-#include "terminal/continue_signal.hpp"
 #include "terminal/crash_signals.hpp"
 #include "terminal/curses_keys.hpp"
 #include "terminal/curses_palette.hpp"
+#include "terminal/screen_signals.hpp"
 
 namespace vellumore {
 
@@ -42,15 +42,16 @@ private:
     void update();      // refresh, in a wait that a break can end
     bool readOneKey();  // false when no input is waiting
     void draw();
-    void redraw();    // the whole terminal anew, after a change of its size
-    void comeBack();  // the modes and the whole screen again, after a stop from outside
+    void redraw();  // the whole terminal anew, after a change of its size
+    void followSize();
+    void lookAround();
     void showSizeMessage();
     void hold(Key key);  // a key read, kept for the game
     bool fits() const;
 
     BreakSignals signals_;  // before the terminal starts, so that ncurses keeps its hands off
     CrashSignals crash_;
-    ContinueSignal continued_;
+    ScreenSignals screenSignals_;  // before the terminal starts, too
     bool unicode_ = false;
     termios shellModes_{};
     bool haveShellModes_ = false;
@@ -62,6 +63,8 @@ private:
     CursesPalette palette_;
     ScreenImage model_;  // what the game presented last
     ScreenImage drawn_;  // what the terminal shows, while drawnValid_
+    int lines_ = 0;      // the terminal's size, which ncurses is told only up to the game's
+    int columns_ = 0;
     bool presented_ = false;
     bool drawnValid_ = false;
     CursesKeyDecoder keys_{false};

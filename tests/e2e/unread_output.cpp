@@ -118,11 +118,35 @@ std::optional<int> UnreadTerminal::wait(std::chrono::milliseconds limit)
 
 namespace {
 
-bool inWrite(pid_t pid)
+long systemCall(pid_t pid)
 {
     long call = -1;
     std::ifstream("/proc/" + std::to_string(pid) + "/syscall") >> call;
-    return call == SYS_write;
+    return call;
+}
+
+bool inPoll(long call)
+{
+#ifdef SYS_poll
+    if (call == SYS_poll) return true;
+#endif
+    return call == SYS_ppoll;
+}
+
+// Whether `holds` is true of the process's system call twice a tenth of a second apart.
+bool waitUntilSeenTwice(pid_t pid, const std::function<bool(long)>& holds,
+                        const std::function<void()>& more, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    bool before = false;
+    while (std::chrono::steady_clock::now() < deadline) {
+        const bool now = holds(systemCall(pid));
+        if (now && before) return true;
+        if (!now) more();
+        before = now;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
 }
 
 }  // namespace
@@ -130,16 +154,14 @@ bool inWrite(pid_t pid)
 bool waitUntilStuckInWrite(pid_t pid, const std::function<void()>& more,
                            std::chrono::milliseconds limit)
 {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    bool before = false;
-    while (std::chrono::steady_clock::now() < deadline) {
-        const bool now = inWrite(pid);
-        if (now && before) return true;
-        if (!now) more();
-        before = now;
-        std::this_thread::sleep_for(100ms);
-    }
-    return false;
+    return waitUntilSeenTwice(
+        pid, [](long call) { return call == SYS_write; }, more, limit);
+}
+
+bool waitUntilIdle(pid_t pid, std::chrono::milliseconds limit)
+{
+    return waitUntilSeenTwice(
+        pid, inPoll, [] {}, limit);
 }
 
 }  // namespace vellumore::e2e

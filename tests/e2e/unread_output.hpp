@@ -53,4 +53,8 @@ private:
 bool waitUntilStuckInWrite(
     pid_t pid, const std::function<void()>& more = [] {}, std::chrono::milliseconds limit = 20s);
 
+// Whether the process waits in poll, seen so twice a tenth of a second apart within
+// `limit`: it has done what it had to and waits for what comes next.
+bool waitUntilIdle(pid_t pid, std::chrono::milliseconds limit = 20s);
+
 }  // namespace vellumore::e2e
