@@ -37,6 +37,7 @@ bench:
 	@cmake --build --preset bench
 	@./build/bench/bench/vellumore_bench
 
+# Explores: each target for FUZZ_SECONDS from a fresh seed (CI's bounded run: fuzz/run.sh -seed=1).
 fuzz:
 	@fuzz/run.sh $(or $(FUZZ_SECONDS),20)
 
