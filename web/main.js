@@ -5,6 +5,7 @@ import { gameReady } from './game.js';
 import { createPage } from './page.js';
 import { createMap } from './map.js';
 import { keepForOffline } from './offline.js';
+import { offerTranscript } from './transcript.js';
 
 // Off the way to the title: the copy for offline play is made once the page has loaded.
 window.addEventListener('load', () => keepForOffline(), { once: true });
@@ -14,3 +15,4 @@ const map = createMap({ giveBackKeys: page.giveBackKeys });
 const game = await gameReady;
 map.attach(game);
 page.attach(game);
+offerTranscript(game);

@@ -10,8 +10,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "console/screen.hpp"
-#include "pcscreen/pc_charset.hpp"
 #include "terminal/break_signals.hpp"
 #include "terminal/descriptors.hpp"
 #include "world/save_file.hpp"
@@ -114,8 +112,8 @@ void Transcript::close()
     if (fd_ < 0) return;
     // In two writes, not one joined string: a destructor that allocates could end the game
     // in an abort when memory runs out.
-    if (!unfinished_.empty()) {
-        send(unfinished_);
+    if (!lines_.unfinished().empty()) {
+        send(lines_.unfinished());
         send("\n");
     }
     ::close(fd_);
@@ -138,18 +136,6 @@ void Transcript::send(std::string_view text)
     if (!BreakSignals::raised()) error_ = errno != 0 ? errno : EIO;
 }
 
-void Transcript::record(const TextLog& log)
-{
-    if (nextLine_ < log.firstKept()) nextLine_ = log.firstKept();
-    const std::size_t current = log.endIndex() - 1;
-    std::string text;
-    for (; nextLine_ < current; ++nextLine_) {
-        appendPcText(text, log.line(nextLine_));
-        text += '\n';
-    }
-    send(text);
-    unfinished_.clear();
-    appendPcText(unfinished_, log.line(current));
-}
+void Transcript::record(const TextLog& log) { send(lines_.take(log)); }
 
 }  // namespace vellumore

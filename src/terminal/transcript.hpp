@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "flow/recording_host.hpp"
+#include "pcscreen/transcript_lines.hpp"
 
 namespace vellumore {
 
@@ -35,10 +36,9 @@ private:
 
     std::string path_;
     int fd_ = -1;
-    std::size_t nextLine_ = 0;  // the first line of the log not yet written
-    std::string unfinished_;    // the current line as the game last showed it
-    bool failed_ = false;       // a full disk or the like: the game goes on without a record
-    int error_ = 0;             // what failed it, unless a break did
+    TranscriptLines lines_;
+    bool failed_ = false;  // a full disk or the like: the game goes on without a record
+    int error_ = 0;        // what failed it, unless a break did
 };
 
 }  // namespace vellumore

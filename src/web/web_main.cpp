@@ -9,7 +9,9 @@
 
 #include "console/console.hpp"
 #include "flow/program_end.hpp"
+#include "flow/recording_host.hpp"
 #include "web/map_watch.hpp"
+#include "web/page_transcript.hpp"
 #include "web/web_host.hpp"
 #include "world/save_file.hpp"
 
@@ -26,9 +28,11 @@ EMSCRIPTEN_KEEPALIVE int vellumore_play()
     ::umask(022);
     watchForThePageMap();
     WebHost host;
-    Console console{host};
+    RecordingHost recording{host, pageTranscript()};  // the transcript to download
+    Console console{recording};
     std::string failure;
     const int status = playToTheEnd(console, failure);
+    pageTranscript().endRun();
     if (!failure.empty()) std::fprintf(stderr, "vellumore: %s\n", failure.c_str());
     return status;
 }
