@@ -21,6 +21,14 @@ EM_JS(void, terminalWrite, (const char* text, int length), {
     Module.vellumoreTerminal.write(UTF8ToString(text, length));
 });
 
+EM_JS(void, readingLinesShown, (const char* finished, int finishedLength, const char* current,
+                                int currentLength), {
+    if (Module.vellumoreReading) {
+        Module.vellumoreReading.linesShown(UTF8ToString(finished, finishedLength),
+                                           UTF8ToString(current, currentLength));
+    }
+});
+
 // What the keys sent, as UTF-8 in memory the caller frees; null when nothing came.
 EM_JS(char*, terminalTakeInput, (), {
     const text = Module.vellumoreTerminal.takeInput();
@@ -47,6 +55,11 @@ void WebHost::present(const Screen& screen)
     if (!update.empty()) terminalWrite(update.data(), static_cast<int>(update.size()));
     shown_ = next;
     shownValid_ = true;
+    const ReadingUpdate lines = reading_.update(screen.log());
+    if (lines.changed) {
+        readingLinesShown(lines.finished.data(), static_cast<int>(lines.finished.size()),
+                          lines.current.data(), static_cast<int>(lines.current.size()));
+    }
 }
 
 // The page holds at most a type-ahead's worth of typing, and the keys waiting here are as

@@ -6,13 +6,15 @@
 
 #include "console/host.hpp"
 #include "pcscreen/screen_image.hpp"
+#include "web/reading_lines.hpp"
 
 namespace vellumore {
 
 // Talks to the page through `Module.vellumoreTerminal`, which the page sets before the game
 // starts: write(text) draws on the widget, takeInput() gives what the keys sent since the
 // last call (or ""; the page holds at most TYPE_AHEAD_MAX characters of it, web/bridge.js),
-// and waitForInput(ms) settles when input comes or after ms (-1: no end).
+// and waitForInput(ms) settles when input comes or after ms (-1: no end). The reading view,
+// `Module.vellumoreReading` if the page sets it, is handed the log's new lines at each present.
 class WebHost final : public Host {
 public:
     void present(const Screen& screen) override;
@@ -27,6 +29,7 @@ private:
 
     ScreenImage shown_;  // what the widget shows, once shownValid_
     bool shownValid_ = false;
+    ReadingLines reading_;
     std::deque<Key> pending_;
     bool breakPressed_ = false;
 };

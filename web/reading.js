@@ -1,0 +1,127 @@
+// The reading view: the game's lines as real text, exactly the plain lines --plain prints,
+// in a log that a screen reader announces as the game writes it, with a heading at each room;
+// below it a text box to type in (a phone's own keyboard comes up for it) and a bar of the
+// keys a phone keyboard lacks.
+//
+// The game hands over its finished lines and the line it is writing now at each present
+// (src/web/web_host.cpp). The line being written stands last in the log: added, it is
+// announced (a question, "Press any key"); as it grows with what the player types, it is not
+// announced again, since the log announces additions only.
+
+const KEYS = { Tab: '\t', Up: '\x1b[A', Down: '\x1b[B', Escape: '\x1b', Enter: '\r' };
+const BACKSPACE = '\x7f';
+const BREAK_KEY = '\x03';
+const PROMPT = '>';
+
+export function createReadingView({ send, typingWaits }) {
+  const view = document.getElementById('reading');
+  const log = document.getElementById('reading-log');
+  const box = document.getElementById('reading-input');
+  const form = document.getElementById('reading-form');
+
+  let writing = null; // the element of the line being written, if it has begun
+  let heading = null; // the name of the room presented, until its line comes
+  let typed = ''; // what the box held after the last input
+
+  function lineElement(text) {
+    const isHeading = heading !== null && text === heading;
+    if (isHeading) heading = null;
+    const element = document.createElement(isHeading ? 'h2' : 'p');
+    element.className = 'line';
+    element.textContent = text;
+    return element;
+  }
+
+  // The box shows the line being edited at the prompt, as the game has it (after a recall
+  // or a completion too); at a question it is empty, for the answer's one key.
+  function showInBox(current) {
+    if (typingWaits()) return; // the game has not seen all of the typing yet
+    const line = current.startsWith(PROMPT) ? current.slice(PROMPT.length) : '';
+    if (box.value !== line) box.value = line;
+    typed = line;
+  }
+
+  const reading = {
+    linesShown(finished, current) {
+      const atBottom = log.scrollTop + log.clientHeight >= log.scrollHeight - 4;
+      const lines = finished === '' ? [] : finished.slice(0, -1).split('\n');
+      if (lines.length > 0) {
+        const turn = document.createDocumentFragment();
+        lines.forEach((text, i) => {
+          if (i === 0 && writing) {
+            writing.textContent = text;
+            writing = null;
+          } else {
+            turn.appendChild(lineElement(text));
+          }
+        });
+        log.appendChild(turn);
+      }
+      if (current !== '') {
+        if (!writing) writing = log.appendChild(lineElement(current));
+        else writing.textContent = current;
+      } else if (writing) {
+        writing.remove();
+        writing = null;
+      }
+      if (atBottom) log.scrollTop = log.scrollHeight;
+      showInBox(current);
+    },
+    // The line of this name that comes next is a room's heading.
+    expectHeading(name) {
+      heading = name;
+    },
+    // A new run: the log of the run before goes.
+    clear() {
+      log.replaceChildren();
+      writing = null;
+      heading = null;
+    },
+    // Every line the view shows, the one being written included.
+    lines() {
+      return [...log.children].map((line) => line.textContent);
+    },
+    show(shown) {
+      view.hidden = !shown;
+    },
+    focus() {
+      box.focus();
+    },
+  };
+
+  // What the player types into the box goes to the game as it is typed, so that a question's
+  // one key answers at once and the game edits the line as on its own screen.
+  box.addEventListener('input', () => {
+    const now = box.value;
+    if (now.startsWith(typed)) send(now.slice(typed.length));
+    else if (typed.startsWith(now)) send(BACKSPACE.repeat(typed.length - now.length));
+    else send(KEYS.Escape + now); // changed in the middle: the line typed again
+    typed = now;
+  });
+  box.addEventListener('keydown', (event) => {
+    const key = { ArrowUp: KEYS.Up, ArrowDown: KEYS.Down, Escape: KEYS.Escape }[event.key];
+    if (key && !event.altKey && !event.ctrlKey && !event.metaKey) {
+      event.preventDefault();
+      send(key);
+    } else if (event.key === 'Tab' && !event.shiftKey) {
+      event.preventDefault(); // Tab completes; Shift+Tab leaves the box as anywhere
+      send(KEYS.Tab);
+    } else if (event.ctrlKey && event.key === 'c' && box.selectionStart === box.selectionEnd) {
+      event.preventDefault(); // nothing selected to copy: the break key
+      send(BREAK_KEY);
+    }
+  });
+  form.addEventListener('submit', (event) => {
+    event.preventDefault();
+    send(KEYS.Enter);
+    box.value = '';
+    typed = '';
+  });
+  for (const button of document.querySelectorAll('#key-bar button')) {
+    button.addEventListener('click', () => {
+      send(KEYS[button.dataset.key]);
+      box.focus();
+    });
+  }
+  return reading;
+}
