@@ -52,6 +52,10 @@ export function createBridge(terminal) {
       }
       if (wake) wake();
     },
+    // Whether typing waits that the game has not taken yet.
+    waiting() {
+      return input !== '';
+    },
     forget() {
       input = '';
     },

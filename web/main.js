@@ -11,7 +11,14 @@ import { offerTranscript } from './transcript.js';
 window.addEventListener('load', () => keepForOffline(), { once: true });
 
 const page = createPage();
-const map = createMap({ giveBackKeys: page.giveBackKeys });
+const map = createMap({
+  giveBackKeys: page.giveBackKeys,
+  switched: page.layoutChanged,
+  roomShown(name) {
+    page.reading.expectHeading(name);
+    page.gameEvent();
+  },
+});
 const game = await gameReady;
 map.attach(game);
 page.attach(game);

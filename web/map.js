@@ -3,9 +3,12 @@
 // presents (src/web/map_watch.cpp); what was seen is kept in localStorage beside the saved
 // game, since game.sav holds only the game's own 58 numbers.
 import { read, write, MAP_OF_SAVE, MAP_SHOWN } from './storage.js';
+import { writeMapInWords } from './map_words.js';
 
-// `giveBackKeys` hands the keyboard back to the game after a click on the switch.
-export function createMap({ giveBackKeys }) {
+// `giveBackKeys` hands the keyboard back to the game after a click on the switch,
+// `switched` tells the page that the panel came or went, `roomShown(name)` that the game
+// presented a room.
+export function createMap({ giveBackKeys, switched, roomShown }) {
   const SVG = 'http://www.w3.org/2000/svg';
   // One cell of the plan's grid, and the box of a room in it, in pixels.
   const CELL_WIDTH = 136;
@@ -28,6 +31,7 @@ export function createMap({ giveBackKeys }) {
 
   const panel = document.getElementById('map');
   const view = document.getElementById('map-view');
+  const words = document.getElementById('map-words');
   const mapSwitch = document.getElementById('map-switch');
 
   const map = {
@@ -81,6 +85,7 @@ export function createMap({ giveBackKeys }) {
     map.seen.set(room, map.seen.get(room) === true || lit);
     map.current = room;
     map.draw();
+    roomShown(map.plan.rooms[room].name);
   };
   map.gameSaved = function () {
     // The map is a help only: a storage that refuses it loses nothing of the game.
@@ -288,6 +293,7 @@ export function createMap({ giveBackKeys }) {
       if (marked) marked.classList.add('current');
       drawing.marked = marked;
     }
+    writeMapInWords(words, map.plan, map.seen, map.current);
     if (map.seen.size === 0) return;
 
     // A margin of half a gutter round the boxes, so that the stubs show.
@@ -334,7 +340,12 @@ export function createMap({ giveBackKeys }) {
     panel.hidden = !shown;
     mapSwitch.checked = shown;
     if (shown) map.draw();
+    switched();
   }
+  // A panel that changes its size (a resized window, the screen's text size) is drawn anew.
+  new ResizeObserver(() => {
+    if (!panel.hidden) map.draw();
+  }).observe(view);
   showPanel(read(MAP_SHOWN) !== 'hidden');
   mapSwitch.addEventListener('change', () => {
     write(MAP_SHOWN, mapSwitch.checked ? 'shown' : 'hidden');

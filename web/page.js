@@ -1,52 +1,36 @@
-// The page around the game: the terminal widget, the bridge the game's host talks through,
-// the saved-game buttons, the screen reader switch and the end of a run.
+// The page around the game: the terminal widget sized to the window, the reading view, the
+// saved-game buttons, the player's choices, copying, and the end of a run.
 import { Terminal } from './xterm.mjs';
 import { createBridge } from './bridge.js';
+import { createReadingView } from './reading.js';
+import { loadChoices, keepChoices } from './choices.js';
+import { PC_THEME, CONTRAST_THEME } from './themes.js';
+import { read, SAVED_GAME } from './storage.js';
 
-// The PC's sixteen colours in the order of the widget's ANSI palette.
-const PC_THEME = {
-  foreground: '#55ff55',
-  background: '#00aa00',
-  cursor: '#55ff55',
-  cursorAccent: '#00aa00',
-  selectionBackground: '#55ff55',
-  selectionForeground: '#00aa00',
-  black: '#000000',
-  red: '#aa0000',
-  green: '#00aa00',
-  yellow: '#aa5500',
-  blue: '#0000aa',
-  magenta: '#aa00aa',
-  cyan: '#00aaaa',
-  white: '#aaaaaa',
-  brightBlack: '#555555',
-  brightRed: '#ff5555',
-  brightGreen: '#55ff55',
-  brightYellow: '#ffff55',
-  brightBlue: '#5555ff',
-  brightMagenta: '#ff55ff',
-  brightCyan: '#55ffff',
-  brightWhite: '#ffffff',
-};
+// Narrower than this, the 80x25 screen could not be read: the reading view comes by default.
+const NARROWEST_SCREEN = 520;
+const SMALLEST_FONT = 6;
+const MAP_BESIDE = 26 * 16 + 12; // the map's narrowest beside the screen, with the gap
 
 export function createPage() {
+  const choices = loadChoices();
   const terminal = new Terminal({
     cols: 80,
     rows: 25,
     scrollback: 0,
-    theme: PC_THEME,
+    theme: choices.contrast ? CONTRAST_THEME : PC_THEME,
     fontFamily: '"DejaVu Sans Mono", "Liberation Mono", monospace',
-    fontSize: 18,
+    fontSize: choices.fontSize,
     cursorBlink: false,
     drawBoldTextInBrightColors: false,
   });
   const element = document.getElementById('terminal');
   terminal.open(element);
-  terminal.focus();
   element.addEventListener('click', () => terminal.focus());
 
   const keys = createBridge(terminal);
   terminal.onData(keys.arrive);
+  const reading = createReadingView({ send: keys.arrive, typingWaits: keys.waiting });
 
   const status = document.getElementById('status');
   const ended = document.getElementById('ended');
@@ -54,19 +38,102 @@ export function createPage() {
     status.textContent = text;
   };
 
-  const page = { terminal, runs: 0, running: false, game: null };
+  const page = { terminal, reading, runs: 0, running: false, game: null };
   window.vellumorePage = page;
+
+  // Copying: Ctrl+C with text selected and Ctrl+Shift+C copy it, and the game goes on; Ctrl+C
+  // with nothing selected stays the break key. Shift+Tab is left to the browser, which moves
+  // the keyboard to the page's controls: the game has no use for it.
+  terminal.attachCustomKeyEventHandler((event) => {
+    if (event.key === 'Tab' && event.shiftKey) return false;
+    const copyKey = event.ctrlKey && (event.key === 'c' || event.key === 'C');
+    if (!copyKey || (!event.shiftKey && !terminal.hasSelection())) return true;
+    if (event.type === 'keydown') {
+      event.preventDefault();
+      copy(terminal.getSelection().replace(/ +$/gm, '')); // the screen's blanks at line ends
+    }
+    return false;
+  });
+  function copy(text) {
+    if (navigator.clipboard) navigator.clipboard.writeText(text).catch(() => {});
+  }
+
+  // The screen as large as the chosen text size, and smaller where the window is too narrow
+  // or, on a wide window with the map beside, too low to hold it without scrolling.
+  function fitScreen() {
+    if (element.hidden) return;
+    const mapBeside = !document.getElementById('map').hidden && innerWidth >= 1000;
+    const main = document.querySelector('main');
+    const width = main.clientWidth - 2 * 16 - 2 * 4 - 2 - (mapBeside ? MAP_BESIDE : 0);
+    const height = mapBeside ? innerHeight - element.getBoundingClientRect().top - 120 : Infinity;
+    let size = choices.fontSize;
+    terminal.options.fontSize = size;
+    for (let tries = 0; tries < 4; ++tries) {
+      const screen = element.querySelector('.xterm-screen').getBoundingClientRect();
+      const scale = Math.min(1, width / screen.width, height / screen.height);
+      if (scale >= 1 || size <= SMALLEST_FONT) break;
+      size = Math.max(SMALLEST_FONT, Math.min(size - 1, Math.floor(size * scale)));
+      terminal.options.fontSize = size;
+    }
+  }
+  addEventListener('resize', fitScreen);
+  // Until the player chooses, the reading view follows the window's width.
+  const narrow = matchMedia(`(max-width: ${NARROWEST_SCREEN - 1}px)`);
+  narrow.addEventListener('change', () => applyChoices());
+
+  function readingShown() {
+    return choices.reading !== null ? choices.reading : narrow.matches;
+  }
+  function applyChoices() {
+    const shown = readingShown();
+    readingSwitch.checked = shown;
+    contrastSwitch.checked = choices.contrast;
+    fontSize.value = String(choices.fontSize);
+    document.body.classList.toggle('contrast', choices.contrast);
+    document.documentElement.style.setProperty('--reading-font', `${choices.fontSize}px`);
+    terminal.options.theme = choices.contrast ? CONTRAST_THEME : PC_THEME;
+    element.hidden = shown;
+    reading.show(shown);
+    fitScreen();
+  }
+  function giveBackKeys() {
+    if (readingShown()) reading.focus();
+    else terminal.focus();
+  }
+  function choose(change) {
+    Object.assign(choices, change);
+    keepChoices(choices);
+    applyChoices();
+    giveBackKeys();
+  }
+  const readingSwitch = document.getElementById('reading-switch');
+  const contrastSwitch = document.getElementById('contrast-switch');
+  const fontSize = document.getElementById('font-size');
+  readingSwitch.addEventListener('change', () => choose({ reading: readingSwitch.checked }));
+  contrastSwitch.addEventListener('change', () => choose({ contrast: contrastSwitch.checked }));
+  fontSize.addEventListener('change', () => choose({ fontSize: Number(fontSize.value) }));
+  applyChoices();
+  giveBackKeys();
+
+  const endedText = document.getElementById('ended-text');
+  const playAgain = document.getElementById('play-again');
+  const reload = document.getElementById('reload');
 
   async function play() {
     // Keys typed after a run has ended were meant for no game: a new run starts without them,
     // as the terminal game's next start would. Those typed while the page loads are kept.
     if (page.runs > 0) keys.forget();
     ended.hidden = true;
+    say('');
     page.running = true;
     page.runs += 1;
-    if (page.runs > 1) terminal.reset();
-    terminal.focus();
-    let exitStatus = page.game.constants().statusFailure;
+    if (page.runs > 1) {
+      terminal.reset();
+      reading.clear();
+    }
+    giveBackKeys();
+    const constants = page.game.constants();
+    let exitStatus = constants.statusFailure;
     let gaveUp = null;
     try {
       exitStatus = await page.game.ccall('vellumore_play', 'number', [], [], { async: true });
@@ -76,18 +143,20 @@ export function createPage() {
     page.running = false;
     page.exitStatus = exitStatus;
     // A runtime that gave up (out of memory, say) cannot run the game again: only a reload
-    // gives a new one.
-    endedText.textContent = gaveUp
-      ? `The game stopped: ${gaveUp}. Reload the page to play on; the saved game is kept.`
-      : 'The game has ended.';
+    // gives a new one. A fatal report is said again beside the button, so that it is read.
+    const report = reading.lines().findLast((line) => /^Error \d+ at pgm-ctr: \d+/.test(line));
+    if (gaveUp) {
+      endedText.textContent = `The game stopped: ${gaveUp}. Reload the page to play on; the saved game is kept.`;
+    } else if (exitStatus === constants.statusFatalError && report) {
+      endedText.textContent = `The game has ended: ${report}.`;
+    } else {
+      endedText.textContent = 'The game has ended.';
+    }
     playAgain.hidden = gaveUp !== null;
     reload.hidden = gaveUp === null;
     ended.hidden = false;
     (gaveUp ? reload : playAgain).focus();
   }
-  const endedText = document.getElementById('ended-text');
-  const playAgain = document.getElementById('play-again');
-  const reload = document.getElementById('reload');
   playAgain.addEventListener('click', play);
   reload.addEventListener('click', () => location.reload());
 
@@ -111,47 +180,57 @@ export function createPage() {
     const file = uploadFile.files[0];
     uploadFile.value = '';
     if (!file || !page.game) return;
+    say(await upload(file));
+    giveBackKeys();
+  });
+
+  // What became of an upload, in words.
+  async function upload(file) {
+    const constants = page.game.constants();
     // A byte past the largest file a load reads is enough to refuse a larger one: the rest
     // is never read, however large the file.
     let bytes = null;
     try {
-      const looked = file.slice(0, page.game.constants().saveFileLargest + 1);
-      bytes = new Uint8Array(await looked.arrayBuffer());
+      bytes = new Uint8Array(await file.slice(0, constants.saveFileLargest + 1).arrayBuffer());
     } catch (unreadable) {
-      say(
-        `Upload refused: the file could not be read (${unreadable.name}). ` +
-          'The saved game kept here is unchanged.',
-      );
-      terminal.focus();
-      return;
+      return `Upload refused: the file could not be read (${unreadable.name}). The saved game kept here is unchanged.`;
     }
-    const refusal = page.game.offerSavedGame(bytes);
+    const refusal = page.game.refusalOfSavedGame(bytes);
     if (refusal) {
-      say(
-        `Upload refused: the game would not load it (Error ${refusal.errorNumber} at ` +
-          `pgm-ctr: ${refusal.position}). The saved game kept here is unchanged.`,
-      );
-    } else {
-      say('Saved game uploaded: it loads when the load question is answered y.');
+      return `Upload refused: the game would not load it (Error ${refusal.errorNumber} at pgm-ctr: ${refusal.position}). The saved game kept here is unchanged.`;
     }
-    terminal.focus();
-  });
-
-  const screenReader = document.getElementById('screen-reader');
-  screenReader.addEventListener('change', () => {
-    terminal.options.screenReaderMode = screenReader.checked;
-    terminal.focus();
-  });
+    if (
+      read(SAVED_GAME) !== null &&
+      !confirm('Replace the saved game kept in this browser with the file?')
+    ) {
+      return 'Upload left: the saved game kept here is unchanged.';
+    }
+    const failure = page.game.offerSavedGame(bytes);
+    if (failure) {
+      return `Upload refused: the browser would not keep it (Error ${failure.errorNumber} at pgm-ctr: ${failure.position}). The saved game kept here is unchanged.`;
+    }
+    const atLoadQuestion = page.running && reading.lines().at(-1) === constants.loadQuestion;
+    if (atLoadQuestion) {
+      keys.arrive('y');
+      return 'Saved game uploaded: it loads now.';
+    }
+    return 'Saved game uploaded: it loads at the next y to "Are you playing a saved game (y/n)?".';
+  }
 
   return {
-    // The keyboard back to the game, after a click on a control of the page.
-    giveBackKeys() {
-      terminal.focus();
+    reading,
+    giveBackKeys,
+    // Something happened in the game: the page's last message is old news.
+    gameEvent() {
+      say('');
     },
-    // The game is ready: its host gets the bridge, and the first run starts.
+    // The map was shown or hidden: the screen may have more room, or less.
+    layoutChanged: fitScreen,
+    // The game is ready: its host gets the bridge and the reading view, and the first run starts.
     attach(game) {
       keys.setBound(game.constants().typeAheadMax);
       game.vellumoreTerminal = keys.bridge;
+      game.vellumoreReading = reading;
       page.game = game;
       play();
     },

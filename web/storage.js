@@ -5,6 +5,7 @@
 export const SAVED_GAME = 'vellumore/game.sav';
 export const MAP_OF_SAVE = 'vellumore/map-of-save';
 export const MAP_SHOWN = 'vellumore/map-shown';
+export const CHOICES = 'vellumore/choices';
 
 // The text kept under the key, or null.
 export function read(key) {

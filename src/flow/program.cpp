@@ -52,7 +52,7 @@ void showTitleScreen(Console& console)
 bool askForSavedGame(Console& console)
 {
     console.clearScreen();
-    console.printText("Are you playing a saved game (y/n)?");
+    console.printText(LOAD_QUESTION);
     return console.askYesNo();
 }
 

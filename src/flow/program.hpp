@@ -1,9 +1,14 @@
 // The life of the program: games one after another, until one ends the program.
 #pragma once
 
+#include <string_view>
+
 #include "world/turn_outcome.hpp"
 
 namespace vellumore {
+
+// The question every run of the program asks first; the page answers it for an upload.
+inline constexpr std::string_view LOAD_QUESTION = "Are you playing a saved game (y/n)?";
 
 class Console;
 struct GameState;

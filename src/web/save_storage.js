@@ -66,20 +66,28 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
     return FS.analyzePath(savePath).exists ? FS.readFile(savePath) : null;
   };
 
-  // For the page: takes the bytes as the saved game, unless a load would refuse them; then
-  // nothing changes and the answer is the report the terminal game would give.
-  // Only a byte past the largest file a load reads goes into the game's memory: that is
-  // enough for it to refuse a larger file, and a huge one cannot exhaust its memory.
-  Module['offerSavedGame'] = function (whole) {
+  // For the page: null when a load would take the bytes as the saved game; else the report
+  // the terminal game would give. Only a byte past the largest file a load reads goes into
+  // the game's memory: that is enough for it to refuse a larger file, and a huge one cannot
+  // exhaust its memory.
+  function refusalOf(whole) {
     var bytes = whole.subarray(0, Module['constants']().saveFileLargest + 1);
     var memory = _malloc(bytes.length + 8);
     try {
       HEAPU8.set(bytes, memory + 8);
       var error = _vellumore_save_refusal(memory + 8, bytes.length, memory);
-      if (error !== 0) return { errorNumber: error, position: HEAP32[memory >> 2] };
+      return error === 0 ? null : { errorNumber: error, position: HEAP32[memory >> 2] };
     } finally {
       _free(memory);
     }
+  }
+  Module['refusalOfSavedGame'] = refusalOf;
+
+  // For the page: takes the bytes as the saved game, unless a load would refuse them or the
+  // storage will not keep them; then nothing changes and the answer is the report.
+  Module['offerSavedGame'] = function (bytes) {
+    var refusal = refusalOf(bytes);
+    if (refusal) return refusal;
     if (!store.write(textOf(bytes))) {
       return { errorNumber: Module['constants']().errorDiskFull, position: 0 };
     }

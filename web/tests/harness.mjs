@@ -68,6 +68,13 @@ export class GamePage {
     this.context = context;
     this.page = page;
     this.url = url;
+    // The page's questions (an upload over a kept save): each one asked, answered so.
+    this.questions = [];
+    this.answer = true;
+    page.on('dialog', (dialog) => {
+      this.questions.push(dialog.message());
+      return this.answer ? dialog.accept() : dialog.dismiss();
+    });
   }
 
   // Loads the page afresh; with virtual time, every timer of the page fires at once.

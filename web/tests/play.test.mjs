@@ -180,11 +180,7 @@ test('the terminal takes the keys after a click elsewhere on the page and a clic
     await game.page.click('h1');
     await game.page.click('#terminal');
     await game.enter('s', FOUNTAIN);
-    await game.page.click('#screen-reader');
-    assert.equal(
-      await game.page.evaluate(() => window.vellumorePage.terminal.options.screenReaderMode),
-      true,
-    );
+    await game.page.click('#contrast-switch'); // a control gives the keys back to the game
     await game.enter('n', TAVERN);
   }));
 

@@ -1,0 +1,272 @@
+// The page as every player meets it: a screen reader's reading view with the plain lines of
+// the terminal game, the accessibility tree, WCAG's rules in the high contrast theme, a
+// keyboard's way out, a phone's narrow screen and text box, copying, remembered choices, and
+// the page's own messages.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { existsSync, writeFileSync, mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { ROOT, NATIVE_BINARY, testBrowser, answerLoadQuestion } from './harness.mjs';
+
+const TAVERN = 'Inside a Small Tavern';
+const FOUNTAIN = 'By a large Fountain';
+const AXE = join(ROOT, 'web', 'node_modules', 'axe-core', 'axe.min.js');
+
+const { withGame, scratch } = testBrowser('players');
+
+const readingLines = (game) => game.page.evaluate(() => window.vellumorePage.reading.lines());
+
+// The terminal game through a pipe, given the keys: its plain lines.
+function plainLines(keys) {
+  assert.ok(existsSync(NATIVE_BINARY), `${NATIVE_BINARY} is built by make build`);
+  const dir = join(scratch, `plain-${Math.random().toString(36).slice(2)}`);
+  mkdirSync(dir);
+  const run = spawnSync(NATIVE_BINARY, [], { cwd: dir, input: keys, timeout: 30000 });
+  assert.equal(run.status, 0, String(run.stderr));
+  return String(run.stdout).replace(/\n$/, '').split('\n');
+}
+
+// Short walks: the keys after the title's key and the load question's n, line by line.
+const WALKS = [
+  { name: 'a look', lines: ['look'] },
+  { name: 'out to the fountain and back', lines: ['s', 'n', 'i'] },
+  { name: 'a word the game does not know', lines: ['xyzzy', 'get'] },
+  { name: 'upstairs for the lantern', lines: ['u', 'e', 'get lantern', 'w', 'd'] },
+];
+
+test('the reading view holds exactly the plain lines of the terminal game, walk by walk', () =>
+  withGame(async (game) => {
+    await game.page.click('#reading-switch');
+    for (const walk of WALKS) {
+      await game.reload();
+      await game.page.waitForFunction(() => window.vellumorePage.reading.lines().length > 0);
+      await game.page.focus('#reading-input');
+      await game.page.keyboard.type(' ');
+      await game.waitForText('(y/n)?');
+      await game.page.keyboard.type('n');
+      await game.waitForText(/\n>\s*$/);
+      for (const line of walk.lines) {
+        await game.page.keyboard.type(line);
+        await game.page.keyboard.press('Enter');
+        await game.waitForText(new RegExp(`>${line}\\n(.*\\n)*>\\s*$`));
+      }
+      const plain = plainLines(` n${walk.lines.map((line) => `${line}\n`).join('')}`);
+      assert.deepEqual(await readingLines(game), plain, walk.name);
+    }
+  }));
+
+test("the accessibility tree has the game's lines as a log, and the map in words", () =>
+  withGame(async (game) => {
+    await game.page.click('#reading-switch');
+    await answerLoadQuestion(game, 'n');
+    await game.waitForText(TAVERN);
+    await game.enter('s', FOUNTAIN);
+    const tree = await game.page.accessibility.snapshot({ interestingOnly: false });
+    const all = [];
+    (function walk(node) {
+      all.push(node);
+      for (const child of node.children || []) walk(child);
+    })(tree);
+    const log = all.find((node) => node.role === 'log');
+    assert.ok(log, 'a log');
+    const inLog = JSON.stringify(log);
+    assert.match(inLog, /Obvious exits: < \/north\/ south\/ east\/ west\/ >/);
+    assert.ok(
+      all.some((node) => node.role === 'heading' && node.name === FOUNTAIN),
+      'the room is a heading',
+    );
+    const list = all.find((node) => node.role === 'list' && /in words/.test(node.name));
+    assert.ok(list, 'the map in words');
+    assert.match(
+      JSON.stringify(list),
+      /By a large Fountain \(you are here\): ways out north, south, east, west; not yet taken south, east, west\./,
+    );
+    assert.match(
+      JSON.stringify(list),
+      /Inside a Small Tavern: ways out south, up; not yet taken up\./,
+    );
+  }));
+
+test('axe finds no serious or critical WCAG 2.1 A or AA fault in the high contrast theme', () =>
+  withGame(async (game) => {
+    await game.page.click('#contrast-switch');
+    await answerLoadQuestion(game, 'n');
+    await game.waitForText(TAVERN);
+    for (const reading of [false, true]) {
+      if (reading) await game.page.click('#reading-switch');
+      await game.page.addScriptTag({ path: AXE });
+      const faults = await game.page.evaluate(async () => {
+        const result = await window.axe.run(document, {
+          runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
+        });
+        return result.violations
+          .filter((fault) => fault.impact === 'serious' || fault.impact === 'critical')
+          .map((fault) => `${fault.id}: ${fault.nodes.map((node) => node.target).join(' ')}`);
+      });
+      assert.deepEqual(faults, [], reading ? 'the reading view' : 'the screen');
+    }
+  }));
+
+test("Shift+Tab leaves the terminal for the page's controls, and Tab stays in the game", () =>
+  withGame(async (game) => {
+    await answerLoadQuestion(game, 'n');
+    await game.waitForText(TAVERN);
+    const focused = () =>
+      game.page.evaluate(() => document.activeElement.closest('#terminal') !== null);
+    assert.equal(await focused(), true);
+    await game.press('Tab');
+    assert.equal(await focused(), true, "Tab is the game's");
+    await game.page.keyboard.down('Shift');
+    await game.press('Tab');
+    await game.page.keyboard.up('Shift');
+    assert.equal(await focused(), false, 'Shift+Tab leaves');
+    assert.match(
+      await game.page.$eval('#keys-note', (note) => note.textContent),
+      /Shift\+Tab leaves the game/,
+    );
+  }));
+
+for (const [width, height] of [
+  [390, 844],
+  [320, 640],
+]) {
+  test(`at ${width}x${height} with touch nothing is cut off, and the text box plays`, () =>
+    withGame(async (game) => {
+      await game.page.emulate({
+        viewport: { width, height, isMobile: true, hasTouch: true },
+        userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile',
+      });
+      await game.reload();
+      const cutOff = () =>
+        game.page.evaluate(() => {
+          const out = [];
+          for (const element of document.querySelectorAll('main *')) {
+            const box = element.getBoundingClientRect();
+            // The widget's helpers and the map in words are out of sight on purpose.
+            if (box.width === 0 || element.closest('#map-words, .xterm-helpers')) continue;
+            if (box.left < -0.5 || box.right > innerWidth + 0.5)
+              out.push(element.id || element.className);
+          }
+          return { out, scrolls: document.documentElement.scrollWidth > innerWidth };
+        });
+      assert.deepEqual(await cutOff(), { out: [], scrolls: false }, 'the reading view');
+      assert.equal(await game.page.$eval('#reading', (view) => view.hidden), false);
+      await game.page.tap('#reading-input');
+      await game.page.keyboard.type(' ');
+      await game.waitForText('(y/n)?');
+      await game.page.keyboard.type('n'); // a single key answers at once
+      await game.waitForText(TAVERN);
+      await game.page.keyboard.type('s');
+      await game.page.tap('#key-bar [data-key="Enter"]');
+      await game.waitForText(FOUNTAIN);
+      await game.page.tap('#key-bar [data-key="Up"]');
+      await game.page.waitForFunction(() => document.getElementById('reading-input').value === 's');
+      await game.page.keyboard.press('Enter');
+      await game.waitForText(/>s\n(.*\n)*>s\n/);
+
+      await game.page.tap('#reading-switch'); // the 80x25 screen, scaled to the width
+      assert.deepEqual(await cutOff(), { out: [], scrolls: false }, 'the screen');
+    }));
+}
+
+test('at 1280x800 the screen, the map and the buttons fit without scrolling', () =>
+  withGame(async (game) => {
+    await game.page.setViewport({ width: 1280, height: 800 });
+    await game.reload();
+    const fits = await game.page.evaluate(() => {
+      const terminal = document.getElementById('terminal').getBoundingClientRect();
+      const map = document.getElementById('map').getBoundingClientRect();
+      const controls = document.getElementById('controls').getBoundingClientRect();
+      return {
+        beside: map.left >= terminal.right,
+        below: controls.bottom <= innerHeight,
+        scrolls: document.documentElement.scrollHeight > innerHeight,
+      };
+    });
+    assert.deepEqual(fits, { beside: true, below: true, scrolls: false });
+  }));
+
+test('Ctrl+C with text selected copies it and the game goes on', () =>
+  withGame(async (game) => {
+    await game.context.overridePermissions(game.url, [
+      'clipboard-read',
+      'clipboard-write',
+      'clipboard-sanitized-write',
+    ]);
+    await answerLoadQuestion(game, 'n');
+    await game.waitForText(TAVERN);
+    await game.page.evaluate(() => window.vellumorePage.terminal.selectLines(2, 2));
+    await game.page.keyboard.down('Control');
+    await game.press('c');
+    await game.page.keyboard.up('Control');
+    await game.enter('s', FOUNTAIN);
+    assert.equal(await game.page.evaluate(() => window.vellumorePage.running), true);
+    assert.match(
+      await game.page.evaluate(() => navigator.clipboard.readText()),
+      /Inside a Small Tavern/,
+    );
+  }));
+
+test('the reading view, the high contrast theme and the text size are remembered', () =>
+  withGame(async (game) => {
+    await game.page.click('#reading-switch');
+    await game.page.click('#contrast-switch');
+    await game.page.select('#font-size', '22');
+    await game.reload();
+    const kept = await game.page.evaluate(() => ({
+      reading: !document.getElementById('reading').hidden,
+      contrast: document.body.classList.contains('contrast'),
+      size: document.getElementById('font-size').value,
+      focused: document.activeElement.id,
+    }));
+    assert.deepEqual(kept, { reading: true, contrast: true, size: '22', focused: 'reading-input' });
+    // The default is the game's light green on green.
+    await game.page.evaluate(() => localStorage.clear());
+    await game.reload();
+    assert.equal(
+      await game.page.evaluate(() => document.body.classList.contains('contrast')),
+      false,
+    );
+  }));
+
+test('an upload asks before it replaces the save kept here, and at the load question loads at once', () =>
+  withGame(async (game) => {
+    await answerLoadQuestion(game, 'n');
+    await game.waitForText(TAVERN);
+    await game.enter('s', FOUNTAIN);
+    await game.enter('save', 'Saving...Done.');
+    const fountainSave = await game.storedSave();
+    const file = join(scratch, 'tavern.sav');
+    const lines = fountainSave.split('\r\n');
+    lines[3] = ' 1 ';
+    writeFileSync(file, Buffer.from(lines.join('\r\n'), 'latin1'));
+
+    game.answer = false;
+    await game.upload(file);
+    assert.equal(game.questions.length, 1);
+    assert.equal(await game.storedSave(), fountainSave, 'kept when the player says no');
+    assert.match(await game.status(), /unchanged/);
+
+    game.answer = true;
+    await game.upload(file);
+    assert.match(await game.status(), /loads at the next y/);
+    await game.enter('s', 'By a large Fountain');
+    assert.equal(await game.status(), '', 'the message goes at the next game event');
+
+    await game.reload();
+    await game.press('Enter');
+    await game.waitForText('(y/n)?');
+    await game.upload(file);
+    await game.waitForText('Loading...Done.');
+    await game.waitForText(TAVERN);
+  }));
+
+test('a run ended by a fatal report says the report again beside Play again', () =>
+  withGame(async (game) => {
+    await answerLoadQuestion(game, 'y'); // no saved game in this browser: error 53
+    await game.ended();
+    const told = await game.page.$eval('#ended', (ended) => ended.textContent);
+    assert.match(told, /Error 53 at pgm-ctr: \d+/);
+    assert.match(await game.screenText(), /Error 53 at pgm-ctr: \d+/);
+  }));
