@@ -38,7 +38,7 @@ export function createPage() {
     status.textContent = text;
   };
 
-  const page = { terminal, reading, runs: 0, running: false, game: null };
+  const page = { terminal, reading, runs: 0, running: false, game: null, uploads: 0 };
   window.vellumorePage = page;
 
   // Copying: Ctrl+C with text selected and Ctrl+Shift+C copy it, and the game goes on; Ctrl+C
@@ -181,6 +181,7 @@ export function createPage() {
     uploadFile.value = '';
     if (!file || !page.game) return;
     say(await upload(file));
+    page.uploads += 1; // answered
     giveBackKeys();
   });
 

@@ -173,11 +173,12 @@ export class GamePage {
       this.page.click('#upload'),
     ]);
     // The answer to this upload, not a message left over from before.
-    await this.page.evaluate(() => {
+    const before = await this.page.evaluate(() => {
       document.getElementById('status').textContent = '';
+      return window.vellumorePage.uploads;
     });
     await chooser.accept([path]);
-    await this.page.waitForFunction(() => document.getElementById('status').textContent !== '');
+    await this.page.waitForFunction((before) => window.vellumorePage.uploads > before, {}, before);
   }
 
   async close() {
