@@ -81,8 +81,10 @@ export class GamePage {
   async goto(virtualTime = true) {
     await this.page.goto(this.url, { waitUntil: 'load' });
     if (virtualTime) {
-      const session = await this.page.createCDPSession();
-      await session.send('Emulation.setVirtualTimePolicy', { policy: 'advance' });
+      // One session for the page's life: a policy set anew on a session of each load piles
+      // up, and after a few loads a navigation no longer ends.
+      this.clock = this.clock || (await this.page.createCDPSession());
+      await this.clock.send('Emulation.setVirtualTimePolicy', { policy: 'advance' });
     }
     await this.waitForText('Vellumore');
   }
