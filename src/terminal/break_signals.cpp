@@ -14,7 +14,7 @@ namespace vellumore {
 
 namespace {
 
-constexpr int GRACE_MS = 100;
+constexpr int GRACE_MS = 50;
 
 volatile std::sig_atomic_t breakFlag = 0;
 volatile std::sig_atomic_t wakeWrite = -1;

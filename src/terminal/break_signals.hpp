@@ -27,9 +27,9 @@ public:
     // Makes wakeFd() readable, for another signal's handler; safe in one.
     static void wake();
 
-    // What is left, in milliseconds, of the tenth of a second that everything the game still
-    // writes after a break gets, all of it together: a reader that reads nothing holds the
-    // end of the game no longer. It starts at the first look.
+    // What is left, in milliseconds, of the twentieth of a second that everything the game
+    // still writes after a break gets, all of it together: a reader that reads nothing holds
+    // the end of the game no longer. It starts at the first look.
     static int graceLeftMs();
 
     // Writes to `fd` that may wait for a reader who never comes. While one of these lives,
