@@ -65,23 +65,22 @@ void openTerminal(Terminal& terminal, bool plain)
 // a failure, or of a transcript cut short, goes to the error stream.
 int play(const CommandLine& options, std::string& failure, std::string& transcriptNote)
 {
-    std::optional<Transcript> transcript;  // opened before any terminal mode, closed after
-    int status = STATUS_FAILURE;
-    {
-        Terminal terminal;
-        try {
-            if (options.transcript) transcript.emplace(*options.transcript);
-            openTerminal(terminal, options.plain);
-        } catch (const std::exception& error) {
-            failure = describeFailure(error);
-            return STATUS_FAILURE;
-        }
-        std::optional<RecordingHost> recording;
-        if (transcript) recording.emplace(*terminal.host, *transcript);
-        Console console{recording ? *recording : *terminal.host};
-        if (terminal.typedAt) console.setCompleter(wordsAfter);
-        status = playToTheEnd(console, failure);
+    std::optional<Transcript> transcript;  // opened before any terminal mode
+    Terminal terminal;
+    try {
+        if (options.transcript) transcript.emplace(*options.transcript);
+        openTerminal(terminal, options.plain);
+    } catch (const std::exception& error) {
+        failure = describeFailure(error);
+        return STATUS_FAILURE;
     }
+    std::optional<RecordingHost> recording;
+    if (transcript) recording.emplace(*terminal.host, *transcript);
+    Console console{recording ? *recording : *terminal.host};
+    if (terminal.typedAt) console.setCompleter(wordsAfter);
+    const int status = playToTheEnd(console, failure);
+    // While the host's signals still hold: a last line over the file-size limit fails as the
+    // others would, and a break ends a last wait on the file.
     if (transcript) transcriptNote = transcript->finish();
     return status;
 }

@@ -43,7 +43,8 @@ void expectSaveRefusedAndPlayGoesOn(const std::string& folder, const std::string
 
 // Plays a few looks with a transcript that cannot be written, to the end of their input:
 // every look is answered, and after the game's last line the error stream says once what
-// became of the transcript. `script` is a shell command in which "$0" is the game.
+// became of the transcript (`note`; nothing when it is empty). `script` is a shell command
+// in which "$0" is the game.
 void expectTranscriptCutShortAndPlayGoesOn(const std::string& folder, const std::string& script,
                                            const std::string& note)
 {
@@ -59,9 +60,11 @@ void expectTranscriptCutShortAndPlayGoesOn(const std::string& folder, const std:
         ++looks;
     EXPECT_EQ(looks, 3u) << output;
     const std::string line =
-        "vellumore: the transcript " + note + "; the game went on without it\n";
+        note.empty() ? "" : "vellumore: the transcript " + note + "; the game went on without it\n";
     EXPECT_TRUE(output.ends_with(">\n" + line)) << output;
-    EXPECT_EQ(output.find("vellumore:"), output.size() - line.size()) << output;
+    EXPECT_EQ(output.find("vellumore:"),
+              note.empty() ? std::string::npos : output.size() - line.size())
+        << output;
 }
 
 // A small disk in a fresh directory, unmounted again afterwards.
@@ -119,6 +122,20 @@ TEST(FileSizeLimit, ASaveOverTheLimitIsReportedAndTheGameGoesOn)
     expectSaveRefusedAndPlayGoesOn(dir.path(), " ns\nsave\nlook\n", "By a large Fountain",
                                    {"sh", "-c", "ulimit -f 0; exec \"$0\"", VELLUMORE_BINARY});
     EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "no file is left behind";
+}
+
+// Everything but the last line, the prompt the game ends at, fits under the limit.
+TEST(FileSizeLimit, CutsTheTranscriptShortAtItsLastLineToo)
+{
+    TempDir dir;
+    expectTranscriptCutShortAndPlayGoesOn(dir.path(), R"(exec "$0" --transcript whole.txt)", "");
+    const auto whole = std::filesystem::file_size(dir.path() + "/whole.txt");
+    ASSERT_TRUE(readFile(dir.path() + "/whole.txt").ends_with("\n>\n"));
+    expectTranscriptCutShortAndPlayGoesOn(
+        dir.path(),
+        "exec prlimit --fsize=" + std::to_string(whole - 2) + " \"$0\" --transcript walk.txt",
+        "'walk.txt' stopped short: File too large");
+    EXPECT_EQ(std::filesystem::file_size(dir.path() + "/walk.txt"), whole - 2);
 }
 
 TEST(FileSizeLimit, CutsTheTranscriptShortAndTheGameGoesOn)
