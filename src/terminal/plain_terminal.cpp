@@ -49,6 +49,9 @@ extern "C" void onStopWithKeys(int signal)
     sigprocmask(SIG_UNBLOCK, &only, nullptr);
     raise(signal);  // stops here, by the earlier action, until a SIGCONT (onContinueWithKeys runs)
     sigaction(signal, &ours, nullptr);
+    // Also where the stop never came: the system drops it for a game whose parent is in no
+    // session of its terminal (an orphaned process group).
+    if (inForeground()) tcsetattr(stoppingFd, TCSANOW, &keyModes);
     errno = savedErrno;
 }
 

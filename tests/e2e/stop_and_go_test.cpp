@@ -14,6 +14,7 @@
 #include "game_texts.hpp"
 #include "support/case_name.hpp"
 #include "tmux_pane.hpp"
+#include "unread_output.hpp"
 
 namespace vellumore::e2e {
 
@@ -116,6 +117,20 @@ INSTANTIATE_TEST_SUITE_P(Stops, StoppedFromOutside,
                                            StopCase{"FullScreenTerminalStop", {}, SIGTSTP},
                                            StopCase{"FullScreenStop", {}, SIGSTOP}),
                          caseName<StopCase>);
+
+// Led by a session of its own, with no shell to stop it for, the game is not stopped by a
+// SIGTSTP, and goes on with its keys one at a time.
+TEST(StopWithoutAShell, LeavesTheKeysOneAtATime)
+{
+    TempDir dir;
+    UnreadTerminal terminal({VELLUMORE_BINARY, "--plain"}, dir.path(), {"TERM=xterm-256color"});
+    ASSERT_TRUE(terminal.waitUntilModesOff(ICANON | ECHO));
+    kill(terminal.pid(), SIGTSTP);
+    std::this_thread::sleep_for(300ms);
+    const auto modes = terminal.modes();
+    ASSERT_TRUE(modes);
+    EXPECT_EQ(modes->c_lflag & (ICANON | ECHO), tcflag_t{0});
+}
 
 }  // namespace
 
