@@ -87,6 +87,9 @@ web: web/node_modules/.package-lock.json
 	@$(WEB_ENV) emcmake cmake --preset web >build/web-configure.log 2>&1 || (cat build/web-configure.log; false)
 	@$(WEB_ENV) cmake --build --preset web
 
+bench/node_modules/.package-lock.json: bench/package.json bench/package-lock.json
+	@cd bench && $(WEB_ENV) npm ci --no-audit --no-fund --loglevel=error
+
 web/node_modules/.package-lock.json: web/package.json web/package-lock.json
 	@cd web && $(WEB_ENV) npm ci --no-audit --no-fund --loglevel=error
 
@@ -106,8 +109,9 @@ web-dist:
 	@$(MAKE) --no-print-directory web
 	@cmake --build --preset web --target vellumore_web_dist
 
-web-bench: web
-	@cd web && $(WEB_ENV) node ../bench/web_bench.mjs
+# Lighthouse comes from bench/package.json, for the benchmarks alone: nothing else installs it.
+web-bench: web bench/node_modules/.package-lock.json
+	@cd web && $(WEB_ENV) CHROME_PATH=$(or $(CHROME_PATH),/usr/bin/chromium) node ../bench/web_bench.mjs
 	@cd web && $(WEB_ENV) node ../bench/map_bench.mjs
 
 clean:

@@ -1,9 +1,11 @@
 // A static server of the built page with the headers a host should send (README, "Playing in
 // a browser"): files named by their content's hash are cached for good, index.html and the
-// service worker are asked for afresh at every visit, .wasm is application/wasm. `make
+// service worker are asked for afresh at every visit, .wasm is application/wasm, text and
+// WebAssembly go gzipped. `make
 // web-serve` runs it; the browser tests serve the page through it too.
 // node web/serve.mjs [FOLDER] [PORT]
 import { createServer } from 'node:http';
+import { gzipSync } from 'node:zlib';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -20,6 +22,9 @@ const TYPES = {
   '.png': 'image/png',
   '.txt': 'text/plain; charset=utf-8',
 };
+
+// What is sent gzipped to a browser that takes it.
+const COMPRESSED = /\.(html|m?js|css|wasm|webmanifest|json|svg|txt)$/;
 
 // A name such as vellumore.3f9c2a1b.wasm: its content never changes under it.
 const HASHED = /\.[0-9a-f]{8}\.[a-z]+$/;
@@ -51,7 +56,13 @@ export async function servePage(dir, { port = 0, change = null } = {}) {
       return;
     }
     if (change) bytes = change(file.slice(root.length + 1), bytes);
-    response.writeHead(200, { ...headersFor(file), 'Content-Length': bytes.length });
+    const headers = headersFor(file);
+    if (COMPRESSED.test(file) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+      bytes = gzipSync(bytes);
+      headers['Content-Encoding'] = 'gzip';
+    }
+    headers.Vary = 'Accept-Encoding';
+    response.writeHead(200, { ...headers, 'Content-Length': bytes.length });
     response.end(request.method === 'HEAD' ? undefined : bytes);
   });
   await new Promise((ready) => server.listen(port, '127.0.0.1', ready));
