@@ -45,7 +45,7 @@ fuzz:
 # every script of the page, its tests and benchmarks in the style of .prettierrc.json (prettier,
 # pinned in web/package.json).
 FORMATTED = $(shell find src tests bench fuzz \( -name '*.cpp' -o -name '*.hpp' \) | sort)
-SCRIPTS = $(shell find web src bench -path web/node_modules -prune -o \( -name '*.js' -o -name '*.mjs' \) -print | sort)
+SCRIPTS = $(shell find web src bench \( -path web/node_modules -o -path bench/node_modules \) -prune -o \( -name '*.js' -o -name '*.mjs' \) -print | sort)
 PRETTIER = $(WEB_ENV) web/node_modules/.bin/prettier --log-level=warn
 
 format: web/node_modules/.package-lock.json

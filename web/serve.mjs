@@ -6,6 +6,7 @@
 // node web/serve.mjs [FOLDER] [PORT]
 import { createServer } from 'node:http';
 import { gzipSync } from 'node:zlib';
+import { createHash } from 'node:crypto';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -28,6 +29,14 @@ const COMPRESSED = /\.(html|m?js|css|wasm|webmanifest|json|svg|txt)$/;
 
 // A name such as vellumore.3f9c2a1b.wasm: its content never changes under it.
 const HASHED = /\.[0-9a-f]{8}\.[a-z]+$/;
+
+// Each file's bytes are compressed once, as a host would keep them.
+const compressed = new Map();
+function gzipped(bytes) {
+  const key = createHash('sha1').update(bytes).digest('hex');
+  if (!compressed.has(key)) compressed.set(key, gzipSync(bytes));
+  return compressed.get(key);
+}
 
 export function headersFor(path) {
   return {
@@ -58,7 +67,7 @@ export async function servePage(dir, { port = 0, change = null } = {}) {
     if (change) bytes = change(file.slice(root.length + 1), bytes);
     const headers = headersFor(file);
     if (COMPRESSED.test(file) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
-      bytes = gzipSync(bytes);
+      bytes = gzipped(bytes);
       headers['Content-Encoding'] = 'gzip';
     }
     headers.Vary = 'Accept-Encoding';
