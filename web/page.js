@@ -42,10 +42,17 @@ export function createPage() {
   window.vellumorePage = page;
 
   // Copying: Ctrl+C with text selected and Ctrl+Shift+C copy it, and the game goes on; Ctrl+C
-  // with nothing selected stays the break key. Shift+Tab is left to the browser, which moves
-  // the keyboard to the page's controls: the game has no use for it.
+  // with nothing selected stays the break key. Shift+Tab, which the game has no use for,
+  // moves the keyboard to the page's controls.
   terminal.attachCustomKeyEventHandler((event) => {
-    if (event.key === 'Tab' && event.shiftKey) return false;
+    if (event.key === 'Tab' && event.shiftKey) {
+      // Nothing stands before the screen on the page: the way out leads to its controls.
+      if (event.type === 'keydown') {
+        event.preventDefault();
+        document.querySelector('#controls button').focus();
+      }
+      return false;
+    }
     const copyKey = event.ctrlKey && (event.key === 'c' || event.key === 'C');
     if (!copyKey || (!event.shiftKey && !terminal.hasSelection())) return true;
     if (event.type === 'keydown') {

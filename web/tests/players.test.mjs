@@ -121,6 +121,9 @@ test("Shift+Tab leaves the terminal for the page's controls, and Tab stays in th
     await game.press('Tab');
     await game.page.keyboard.up('Shift');
     assert.equal(await focused(), false, 'Shift+Tab leaves');
+    assert.equal(await game.page.evaluate(() => document.activeElement.id), 'download');
+    await game.press('Tab');
+    assert.equal(await game.page.evaluate(() => document.activeElement.id), 'upload');
     assert.match(
       await game.page.$eval('#keys-note', (note) => note.textContent),
       /Shift\+Tab leaves the game/,
