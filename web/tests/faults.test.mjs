@@ -65,7 +65,11 @@ test('a malformed map entry in the storage is dropped, and the saved game loads 
         const entry = typeof odd === 'object' && odd !== null ? { ...kept, ...odd } : odd;
         localStorage.setItem('vellumore/map-of-save', JSON.stringify(entry));
       }, odd);
-      await game.reload();
+      // A new run reads the storage at its load, as a reload would.
+      await game.enter('quit', 'Are you sure (y/n)?');
+      await game.type('y');
+      await game.ended();
+      await game.page.click('#play-again');
       await answerLoadQuestion(game, 'y');
       await game.waitForText('Loading...Done.');
       await game.enter('n', TAVERN);

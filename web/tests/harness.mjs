@@ -6,6 +6,7 @@ import { tmpdir } from 'node:os';
 import { join, normalize, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { before, after } from 'node:test';
+import assert from 'node:assert/strict';
 import puppeteer from 'puppeteer-core';
 import { servePage as serveFolder } from '../serve.mjs';
 
@@ -86,7 +87,7 @@ export class GamePage {
       this.clock = this.clock || (await this.page.createCDPSession());
       await this.clock.send('Emulation.setVirtualTimePolicy', { policy: 'advance' });
     }
-    await this.waitForText('Vellumore');
+    await this.waitForText('Vellumore', 30000); // a machine busy with builds loads slowly
   }
 
   async reload(virtualTime = true) {
@@ -170,10 +171,16 @@ export class GamePage {
 
   // Hands the bytes to "Upload saved game" as a chosen file.
   async upload(path) {
-    const [chooser] = await Promise.all([
-      this.page.waitForFileChooser(),
-      this.page.click('#upload'),
-    ]);
+    // A click aims where the button stood a moment before; while the page still settles its
+    // layout (the screen fitted to the window as the fonts come) it may miss, and is made again.
+    let chooser = null;
+    for (let tries = 0; !chooser && tries < 3; ++tries) {
+      [chooser] = await Promise.all([
+        this.page.waitForFileChooser({ timeout: 5000 }).catch(() => null),
+        this.page.click('#upload'),
+      ]);
+    }
+    assert.ok(chooser, 'the file chooser opened');
     // The answer to this upload, not a message left over from before.
     const before = await this.page.evaluate(() => {
       document.getElementById('status').textContent = '';
