@@ -1,6 +1,7 @@
 // What a view beside the screen may follow of the game's course: each new game, each saved
 // game loaded, and each room presented, lit or in the dark. The browser's map watches; the
-// terminal sets no watcher, and the game then only tests for one.
+// terminal has no watcher, and the game then only tests for one. A front end hands its
+// watcher to the run (RunSetup in program_end.hpp).
 #pragma once
 
 #include "world/ids.hpp"
@@ -18,9 +19,5 @@ public:
     // The room's presentation: `lit` when its description was shown, not the darkness line.
     virtual void roomPresented(RoomId room, bool lit) = 0;
 };
-
-// The program's one watcher, or none; set before a run starts and kept while it lasts.
-void watchPlay(PlayWatcher* watcher);
-PlayWatcher* playWatcher();
 
 }  // namespace vellumore

@@ -56,7 +56,7 @@ bool askForSavedGame(Console& console)
     return console.askYesNo();
 }
 
-TurnOutcome playTurn(GameState& state, Console& console)
+TurnOutcome playTurn(GameState& state, Console& console, PlayWatcher* watcher)
 {
     deliverAzrael(state, console);
     ++state.thirst;
@@ -65,14 +65,15 @@ TurnOutcome playTurn(GameState& state, Console& console)
     if (checkThirst(state, console)) return TurnOutcome::PLAYER_DIED;
     const std::optional<Reading> reading = readCommand(line, console);
     if (!reading) return TurnOutcome::END_TURN;
-    return finishTurn(dispatchReading(*reading, state, console), state, console);
+    return finishTurn(dispatchReading(*reading, state, console), state, console, watcher);
 }
 
-TurnOutcome finishTurn(TurnOutcome outcome, GameState& state, Console& console)
+TurnOutcome finishTurn(TurnOutcome outcome, GameState& state, Console& console,
+                       PlayWatcher* watcher)
 {
     switch (outcome) {
         case TurnOutcome::PRESENT_ROOM:
-            presentRoom(state, console);
+            presentRoom(state, console, watcher);
             return TurnOutcome::END_TURN;
         case TurnOutcome::SAVE_GAME:
             return saveGame(state, console);
@@ -96,21 +97,21 @@ void deathSequence(Console& console)
     console.clearScreen();
 }
 
-void runProgram(Console& console)
+void runProgram(Console& console, PlayWatcher* watcher)
 {
     GameState state;
     for (;;) {
         startNewGame(state, console);
-        if (PlayWatcher* watcher = playWatcher()) watcher->gameStarted();
+        if (watcher != nullptr) watcher->gameStarted();
         showTitleScreen(console);
         if (askForSavedGame(console)) {
             loadGame(state, console);
-            if (PlayWatcher* watcher = playWatcher()) watcher->savedGameLoaded();
+            if (watcher != nullptr) watcher->savedGameLoaded();
         }
-        presentRoom(state, console);
+        presentRoom(state, console, watcher);
         TurnOutcome outcome = TurnOutcome::END_TURN;
         while (outcome != TurnOutcome::PLAYER_DIED && outcome != TurnOutcome::END_PROGRAM)
-            outcome = playTurn(state, console);
+            outcome = playTurn(state, console, watcher);
         if (outcome == TurnOutcome::END_PROGRAM) return;
         deathSequence(console);
     }

@@ -1,13 +1,21 @@
-// One run of the program from its start to its end, and how it ended as an exit status.
+// One run of the program: its set-up, its course to the end, and the exit status.
 #include "flow/program_end.hpp"
 
 #include <exception>
 #include <new>
+#include <optional>
 
+#include "command/word_completion.hpp"
 #include "console/console.hpp"
 #include "flow/program.hpp"
+#include "flow/recording_host.hpp"
 
 namespace vellumore {
+
+const char* describeFailure(const std::exception& error)
+{
+    return dynamic_cast<const std::bad_alloc*>(&error) != nullptr ? "out of memory" : error.what();
+}
 
 namespace {
 
@@ -21,18 +29,11 @@ void presentLastScreen(Console& console)
     }
 }
 
-}  // namespace
-
-const char* describeFailure(const std::exception& error)
-{
-    return dynamic_cast<const std::bad_alloc*>(&error) != nullptr ? "out of memory" : error.what();
-}
-
-int playToTheEnd(Console& console, std::string& failure)
+int playOn(Console& console, PlayWatcher* watcher, std::string& failure)
 {
     int status = STATUS_OK;
     try {
-        runProgram(console);
+        runProgram(console, watcher);
     } catch (const ProgramBreak&) {
         status = STATUS_OK;
     } catch (const FatalError&) {
@@ -46,6 +47,23 @@ int playToTheEnd(Console& console, std::string& failure)
     }
     presentLastScreen(console);
     return status;
+}
+
+}  // namespace
+
+int playToTheEnd(Host& host, const RunSetup& setup, std::string& failure)
+{
+    std::optional<RecordingHost> recording;
+    std::optional<Console> console;
+    try {
+        if (setup.record != nullptr) recording.emplace(host, *setup.record);
+        console.emplace(recording ? *recording : host);
+        if (setup.completion) console->setCompleter(wordsAfter);
+    } catch (const std::exception& error) {  // no memory for the screen: nothing shown yet
+        failure = describeFailure(error);
+        return STATUS_FAILURE;
+    }
+    return playOn(*console, setup.watcher, failure);
 }
 
 }  // namespace vellumore

@@ -1,4 +1,5 @@
-// One run of the program from its start to its end, and how it ended as an exit status.
+// One run of the program, set up the same way for every front end, from its start to its
+// end, and how it ended as an exit status.
 #pragma once
 
 #include <exception>
@@ -6,18 +7,28 @@
 
 namespace vellumore {
 
-class Console;
+class Host;
+class LineRecord;
+class PlayWatcher;
 
 inline constexpr int STATUS_OK = 0;
 inline constexpr int STATUS_FATAL_ERROR = 1;  // the report stands on the screen
 inline constexpr int STATUS_FAILURE = 2;      // the program itself, or its command line, went wrong
 
+// What a front end chooses for its run, besides its host.
+struct RunSetup {
+    bool completion = false;         // Tab completes words: a player at a keyboard
+    PlayWatcher* watcher = nullptr;  // a view beside the screen that follows the game
+    LineRecord* record = nullptr;    // where the game's lines go besides the screen
+};
+
 // What went wrong, in words for the error stream; none of them takes memory to say.
 const char* describeFailure(const std::exception& error);
 
-// Runs the program until it ends, by quitting, the victory, the break key or an error, and
-// presents its last screen; nothing escapes. For STATUS_FAILURE, `failure` says what went
-// wrong.
-int playToTheEnd(Console& console, std::string& failure);
+// Builds the run's Console on the host, with the set-up's completion, watcher and record,
+// and runs the program until it ends, by quitting, the victory, the break key or an error;
+// then presents its last screen. Nothing escapes. For STATUS_FAILURE, `failure` says what
+// went wrong.
+int playToTheEnd(Host& host, const RunSetup& setup, std::string& failure);
 
 }  // namespace vellumore

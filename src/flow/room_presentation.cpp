@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, 7> EXIT_TEXTS{"",       "north/ ", "south
                                                      "west/ ", "up/ ",    "down/ "};
 }  // namespace
 
-void presentRoom(const GameState& state, Console& console)
+void presentRoom(const GameState& state, Console& console, PlayWatcher* watcher)
 {
     const bool lit = state.lanternLit != 0 || alwaysLit(state.currentRoom);
     console.printLine(roomName(state.currentRoom));
@@ -25,7 +25,7 @@ void presentRoom(const GameState& state, Console& console)
         console.printLine("It is too dark to see much of anything!");
     printExits(state, console);
     listObjectsHere(state, console);
-    if (PlayWatcher* watcher = playWatcher()) watcher->roomPresented(state.currentRoom, lit);
+    if (watcher != nullptr) watcher->roomPresented(state.currentRoom, lit);
 }
 
 void describeRoom(const GameState& state, Console& console)

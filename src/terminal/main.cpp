@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "command/word_completion.hpp"
-#include "console/console.hpp"
+#include "console/host.hpp"
 #include "flow/program_end.hpp"
 #include "terminal/command_line.hpp"
 #include "terminal/curses_host.hpp"
@@ -74,11 +73,9 @@ int play(const CommandLine& options, std::string& failure, std::string& transcri
         failure = describeFailure(error);
         return STATUS_FAILURE;
     }
-    std::optional<RecordingHost> recording;
-    if (transcript) recording.emplace(*terminal.host, *transcript);
-    Console console{recording ? *recording : *terminal.host};
-    if (terminal.typedAt) console.setCompleter(wordsAfter);
-    const int status = playToTheEnd(console, failure);
+    const RunSetup setup{.completion = terminal.typedAt,
+                         .record = transcript ? &*transcript : nullptr};
+    const int status = playToTheEnd(*terminal.host, setup, failure);
     // While the host's signals still hold: a last line over the file-size limit fails as the
     // others would, and a break ends a last wait on the file.
     if (transcript) transcriptNote = transcript->finish();

@@ -33,10 +33,10 @@ public:
 
 }  // namespace
 
-void watchForThePageMap()
+PlayWatcher& thePageMap()
 {
     static PageMapWatcher watcher;
-    watchPlay(&watcher);
+    return watcher;
 }
 
 }  // namespace vellumore

@@ -4,8 +4,10 @@
 
 namespace vellumore {
 
-// Sets the watcher that tells the page's map of each new game, each load and each room
+class PlayWatcher;
+
+// The watcher that tells the page's map of each new game, each load and each room
 // presented. Without a map view on the page it tells nobody.
-void watchForThePageMap();
+PlayWatcher& thePageMap();
 
 }  // namespace vellumore

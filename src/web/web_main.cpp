@@ -7,9 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.hpp"
 #include "flow/program_end.hpp"
-#include "flow/recording_host.hpp"
 #include "web/map_watch.hpp"
 #include "web/page_transcript.hpp"
 #include "web/web_host.hpp"
@@ -26,12 +24,10 @@ EMSCRIPTEN_KEEPALIVE int vellumore_play()
     // The runtime starts with the umask 0777: every file would be created with mode 0, and
     // the next load of "game.sav" would fail with error 70.
     ::umask(022);
-    watchForThePageMap();
     WebHost host;
-    RecordingHost recording{host, pageTranscript()};  // the transcript to download
-    Console console{recording};
     std::string failure;
-    const int status = playToTheEnd(console, failure);
+    const RunSetup setup{.completion = true, .watcher = &thePageMap(), .record = &pageTranscript()};
+    const int status = playToTheEnd(host, setup, failure);
     pageTranscript().endRun();
     if (!failure.empty()) std::fprintf(stderr, "vellumore: %s\n", failure.c_str());
     return status;

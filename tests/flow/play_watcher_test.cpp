@@ -31,16 +31,8 @@ class PlayWatcherTest : public ::testing::Test {
 protected:
     // A save must be readable for the load that follows, also where the runtime starts with
     // the umask 0777 (the web build's, under Node).
-    void SetUp() override
-    {
-        watchPlay(&recorder);
-        oldMask = ::umask(022);
-    }
-    void TearDown() override
-    {
-        watchPlay(nullptr);
-        ::umask(oldMask);
-    }
+    void SetUp() override { oldMask = ::umask(022); }
+    void TearDown() override { ::umask(oldMask); }
 
     // From the title to the first room, without a load.
     void startWithoutLoading()
@@ -60,7 +52,7 @@ TEST_F(PlayWatcherTest, EveryRoomOfAWalkIsToldLitOrDark)
 {
     startWithoutLoading();
     for (const char* line : {"s", "s", "s", "w", "n", "look", "xyzzy", "n"}) host.typeLine(line);
-    testing::runWholeProgram(console);
+    testing::runWholeProgram(console, &recorder);
     EXPECT_EQ(recorder.events, (Events{"started", "1 lit", "5 lit", "9 lit", "10 lit", "11 lit",
                                        "30 dark", "30 dark"}))
         << "a refused line and a way that is not there present nothing";
@@ -69,6 +61,7 @@ TEST_F(PlayWatcherTest, EveryRoomOfAWalkIsToldLitOrDark)
 TEST_F(PlayWatcherTest, TheLanternLitShowsTheSameRoomLit)
 {
     testing::GameHarness h;
+    h.watcher = &recorder;
     h.state.currentRoom = BURNT_ASH_WASTE;
     h.enter("look");
     h.state.lanternLit = 1;
@@ -83,7 +76,7 @@ TEST_F(PlayWatcherTest, ADeathStartsANewGameFromTheTavern)
     for (int line = 2; line <= 150; ++line) host.typeLine("xyzzy");  // the 150th line kills
     host.key(" ");                                                   // after the death
     startWithoutLoading();
-    testing::runWholeProgram(console);
+    testing::runWholeProgram(console, &recorder);
     EXPECT_EQ(recorder.events, (Events{"started", "1 lit", "5 lit", "started", "1 lit"}));
 }
 
@@ -92,12 +85,12 @@ TEST_F(PlayWatcherTest, ALoadIsToldBeforeTheLoadedRoom)
     startWithoutLoading();
     for (const char* line : {"s", "e", "save", "quit"}) host.typeLine(line);
     host.key("y");
-    ASSERT_TRUE(testing::runWholeProgram(console).ended);
+    ASSERT_TRUE(testing::runWholeProgram(console, &recorder).ended);
     recorder.events.clear();
 
     host.key(" ");
     host.key("y");
-    testing::runWholeProgram(console);
+    testing::runWholeProgram(console, &recorder);
     EXPECT_EQ(recorder.events, (Events{"started", "loaded", "3 lit"}));
 }
 

@@ -33,7 +33,7 @@ Lines GameHarness::enter(std::string_view line)
 Lines GameHarness::playTurn()
 {
     const std::size_t from = mark();
-    outcome = vellumore::playTurn(state, console);
+    outcome = vellumore::playTurn(state, console, watcher);
     Lines lines = linesSince(from);
     // Keep what came after the echoed input line; what a pass prints before the prompt
     // (the delivery of the cat) is there for linesSince.
@@ -44,12 +44,12 @@ Lines GameHarness::playTurn()
     return lines;
 }
 
-ProgramRun runWholeProgram(Console& console)
+ProgramRun runWholeProgram(Console& console, PlayWatcher* watcher)
 {
     ProgramRun run;
     const std::size_t from = console.screen().log().endIndex() - 1;
     try {
-        runProgram(console);
+        runProgram(console, watcher);
         run.ended = true;
     } catch (const ProgramBreak&) {
         run.outOfKeys = true;

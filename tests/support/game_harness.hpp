@@ -11,6 +11,10 @@
 #include "world/game_state.hpp"
 #include "world/turn_outcome.hpp"
 
+namespace vellumore {
+class PlayWatcher;
+}  // namespace vellumore
+
 namespace vellumore::testing {
 
 using Lines = std::vector<std::string>;
@@ -46,6 +50,7 @@ public:
     Console console{host};
     GameState state;
     TurnOutcome outcome = TurnOutcome::END_TURN;
+    PlayWatcher* watcher = nullptr;  // told of the rooms the turns present
 };
 
 // The whole program run on the fake host until it ends or the scripted keys run out.
@@ -54,6 +59,6 @@ struct ProgramRun {
     bool ended = false;      // runProgram returned (quit or victory)
     bool outOfKeys = false;  // the script ran out while the game waited
 };
-ProgramRun runWholeProgram(Console& console);
+ProgramRun runWholeProgram(Console& console, PlayWatcher* watcher = nullptr);
 
 }  // namespace vellumore::testing

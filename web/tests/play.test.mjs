@@ -1,5 +1,5 @@
 // The game played in the page as a player plays it: from the title to a save, a reload and a
-// load; line editing; the end of a run and "Play again"; the colours on the screen.
+// load; line editing and Tab completion; the end of a run and "Play again"; the colours on the screen.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
@@ -96,6 +96,19 @@ test('the line is edited with Backspace, Left and Escape, and Up and Down recall
     await game.type('g');
     await game.press('ArrowUp');
     assert.equal(await lastLine(game), '>get food', 'the latest line that begins so');
+  }));
+
+test('Tab completes the word being typed, as in the terminal', () =>
+  withGame(async (game) => {
+    await startNewGame(game);
+    await game.type('inve');
+    await game.press('Tab');
+    assert.equal(await lastLine(game), '>inventory');
+    await game.press('Escape');
+    await game.type('get foo');
+    await game.press('Tab');
+    await game.type('x');
+    assert.equal(await lastLine(game), '>get food x', 'the word and its blank');
   }));
 
 test('a key pressed during a pause ends it and is kept for the next read', () =>
