@@ -1,5 +1,5 @@
-// Puts the built page together for a host that may cache its files for good: each file under a
-// name with a hash of its content (vellumore.3f9c2a1b.wasm), the page's modules found through
+// Puts the built page together for a host that may cache its files for good: the scripts
+// minified, each file under a name with a hash of its content (vellumore.3f9c2a1b.wasm), the page's modules found through
 // an import map, the game's files preloaded from the start, the manifest and its icons, and
 // the service worker with this version's files. index.html and sw.js keep their names; they
 // are the only files a visit asks for afresh.
@@ -7,6 +7,7 @@
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { minify } from 'terser';
 import { iconPng, iconSvg, GREEN } from './icon.mjs';
 
 const [staged, out] = process.argv.slice(2);
@@ -19,6 +20,18 @@ const take = (name) => {
 };
 const page = take('index.html').toString('utf8');
 const worker = take('sw.js').toString('utf8');
+
+// The page's scripts and the game's, smaller: their comments and long names are for reading
+// them in web/ and src/web/. The widget's module comes minified already.
+for (const [name, bytes] of files) {
+  if (!/\.m?js$/.test(name) || name.startsWith('xterm.')) continue;
+  const { code } = await minify(bytes.toString('utf8'), {
+    module: true,
+    compress: true,
+    mangle: true,
+  });
+  files.set(name, Buffer.from(code));
+}
 
 const published = new Map(); // hashed name -> bytes
 const nameOf = new Map(); // plain name -> hashed name
@@ -94,8 +107,10 @@ const version = createHash('sha256')
   .digest('hex')
   .slice(0, 16);
 const offline = [...published.keys()].sort();
-const workerScript =
-  `const VERSION = '${version}';\nconst FILES = ${JSON.stringify(offline)};\n\n` + worker;
+const { code: workerScript } = await minify(
+  `const VERSION = '${version}';\nconst FILES = ${JSON.stringify(offline)};\n\n` + worker,
+  { compress: true, mangle: true },
+);
 
 // The folder afresh: no file of an earlier build stays behind to be served or kept.
 rmSync(out, { recursive: true, force: true });
