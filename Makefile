@@ -1,8 +1,10 @@
 # A thin wrapper over the CMake presets.
 # Ninja when the machine has it, else plain make; the presets leave the choice to this.
 export CMAKE_GENERATOR ?= $(if $(shell command -v ninja 2>/dev/null),Ninja,Unix Makefiles)
-# Builds use every core.
+# Builds and tests use every core (a preset cannot say how many a machine has; without this,
+# ctest --preset runs as many tests at once as CTEST_PARALLEL_LEVEL says, one if unset).
 export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell nproc 2>/dev/null || echo 2)
+export CTEST_PARALLEL_LEVEL ?= $(CMAKE_BUILD_PARALLEL_LEVEL)
 
 .PHONY: all build play test transcripts sanitize bench fuzz format format-check release install \
         uninstall deb clean web web-serve web-test web-bench web-dist
