@@ -8,6 +8,7 @@
 #include "flow/room_presentation.hpp"
 #include "state_check.hpp"
 #include "support/fake_host.hpp"
+#include "support/memory_save_store.hpp"
 #include "world/game_state.hpp"
 
 using namespace vellumore;
@@ -39,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     testing::FakeHost host(1000.25 + (size > 0 ? data[0] * 997.0 : 0));
     for (std::size_t i = 0; i < size; ++i) host.keyAfter(i % 7 == 0 ? 3 : 0, keyOf(data[i]));
     Console console(host);
+    testing::MemorySaveStore saves;
     GameState state;
     int turns = 0;
     try {
@@ -47,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             presentRoom(state, console);
             TurnOutcome outcome = TurnOutcome::END_TURN;
             while (outcome == TurnOutcome::END_TURN) {
-                outcome = playTurn(state, console);
+                outcome = playTurn(state, console, saves);
                 if (outcome != TurnOutcome::PLAYER_DIED) fuzzing::checkState(state);
                 if (++turns > 100000) std::abort();  // each turn reads a line: input must run out
             }

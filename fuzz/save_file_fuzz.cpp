@@ -9,6 +9,7 @@
 #include "flow/program.hpp"
 #include "state_check.hpp"
 #include "support/fake_host.hpp"
+#include "support/memory_save_store.hpp"
 #include "world/game_state.hpp"
 #include "world/save_file.hpp"
 #include "world/save_record.hpp"
@@ -46,13 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     testing::FakeHost host;
     for (std::string_view turn : TURNS) host.typeLine(turn);
     Console console(host);
+    testing::MemorySaveStore saves;
     GameState state;
     startNewGame(state, console);
     applyRecord(*record, state);
     fuzzing::checkState(state);
     try {
         for (std::size_t turn = 0; turn < std::size(TURNS); ++turn) {
-            if (playTurn(state, console) != TurnOutcome::END_TURN) break;
+            if (playTurn(state, console, saves) != TurnOutcome::END_TURN) break;
             fuzzing::checkState(state);
             checkSaveLoads(saveRecordText(state));
         }

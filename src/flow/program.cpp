@@ -56,7 +56,7 @@ bool askForSavedGame(Console& console)
     return console.askYesNo();
 }
 
-TurnOutcome playTurn(GameState& state, Console& console, PlayWatcher* watcher)
+TurnOutcome playTurn(GameState& state, Console& console, SaveStore& saves, PlayWatcher* watcher)
 {
     deliverAzrael(state, console);
     ++state.thirst;
@@ -65,10 +65,10 @@ TurnOutcome playTurn(GameState& state, Console& console, PlayWatcher* watcher)
     if (checkThirst(state, console)) return TurnOutcome::PLAYER_DIED;
     const std::optional<Reading> reading = readCommand(line, console);
     if (!reading) return TurnOutcome::END_TURN;
-    return finishTurn(dispatchReading(*reading, state, console), state, console, watcher);
+    return finishTurn(dispatchReading(*reading, state, console), state, console, saves, watcher);
 }
 
-TurnOutcome finishTurn(TurnOutcome outcome, GameState& state, Console& console,
+TurnOutcome finishTurn(TurnOutcome outcome, GameState& state, Console& console, SaveStore& saves,
                        PlayWatcher* watcher)
 {
     switch (outcome) {
@@ -76,7 +76,7 @@ TurnOutcome finishTurn(TurnOutcome outcome, GameState& state, Console& console,
             presentRoom(state, console, watcher);
             return TurnOutcome::END_TURN;
         case TurnOutcome::SAVE_GAME:
-            return saveGame(state, console);
+            return saveGame(state, console, saves);
         case TurnOutcome::CONFIRM_QUIT:
             return confirmQuit(console);
         case TurnOutcome::VICTORY:
@@ -97,7 +97,7 @@ void deathSequence(Console& console)
     console.clearScreen();
 }
 
-void runProgram(Console& console, PlayWatcher* watcher)
+void runProgram(Console& console, SaveStore& saves, PlayWatcher* watcher)
 {
     GameState state;
     for (;;) {
@@ -105,13 +105,13 @@ void runProgram(Console& console, PlayWatcher* watcher)
         if (watcher != nullptr) watcher->gameStarted();
         showTitleScreen(console);
         if (askForSavedGame(console)) {
-            loadGame(state, console);
+            loadGame(state, console, saves);
             if (watcher != nullptr) watcher->savedGameLoaded();
         }
         presentRoom(state, console, watcher);
         TurnOutcome outcome = TurnOutcome::END_TURN;
         while (outcome != TurnOutcome::PLAYER_DIED && outcome != TurnOutcome::END_PROGRAM)
-            outcome = playTurn(state, console, watcher);
+            outcome = playTurn(state, console, saves, watcher);
         if (outcome == TurnOutcome::END_PROGRAM) return;
         deathSequence(console);
     }

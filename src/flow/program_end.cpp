@@ -29,11 +29,11 @@ void presentLastScreen(Console& console)
     }
 }
 
-int playOn(Console& console, PlayWatcher* watcher, std::string& failure)
+int playOn(Console& console, SaveStore& saves, PlayWatcher* watcher, std::string& failure)
 {
     int status = STATUS_OK;
     try {
-        runProgram(console, watcher);
+        runProgram(console, saves, watcher);
     } catch (const ProgramBreak&) {
         status = STATUS_OK;
     } catch (const FatalError&) {
@@ -51,7 +51,7 @@ int playOn(Console& console, PlayWatcher* watcher, std::string& failure)
 
 }  // namespace
 
-int playToTheEnd(Host& host, const RunSetup& setup, std::string& failure)
+int playToTheEnd(Host& host, SaveStore& saves, const RunSetup& setup, std::string& failure)
 {
     std::optional<RecordingHost> recording;
     std::optional<Console> console;
@@ -63,7 +63,7 @@ int playToTheEnd(Host& host, const RunSetup& setup, std::string& failure)
         failure = describeFailure(error);
         return STATUS_FAILURE;
     }
-    return playOn(*console, setup.watcher, failure);
+    return playOn(*console, saves, setup.watcher, failure);
 }
 
 }  // namespace vellumore

@@ -10,6 +10,7 @@ namespace vellumore {
 class Host;
 class LineRecord;
 class PlayWatcher;
+class SaveStore;
 
 inline constexpr int STATUS_OK = 0;
 inline constexpr int STATUS_FATAL_ERROR = 1;  // the report stands on the screen
@@ -26,9 +27,9 @@ struct RunSetup {
 const char* describeFailure(const std::exception& error);
 
 // Builds the run's Console on the host, with the set-up's completion, watcher and record,
-// and runs the program until it ends, by quitting, the victory, the break key or an error;
-// then presents its last screen. Nothing escapes. For STATUS_FAILURE, `failure` says what
-// went wrong.
-int playToTheEnd(Host& host, const RunSetup& setup, std::string& failure);
+// and runs the program until it ends, by quitting, the victory, the break key or an error,
+// keeping the saved game in `saves`; then presents its last screen. Nothing escapes. For
+// STATUS_FAILURE, `failure` says what went wrong.
+int playToTheEnd(Host& host, SaveStore& saves, const RunSetup& setup, std::string& failure);
 
 }  // namespace vellumore

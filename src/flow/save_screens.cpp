@@ -1,12 +1,11 @@
-// Saving and loading as the player sees them; the file itself is the world's business.
+// Saving and loading as the player sees them; where the bytes are kept is the store's business.
 #include "flow/save_screens.hpp"
-
-#include <unistd.h>
 
 #include <variant>
 
 #include "console/console.hpp"
 #include "world/game_state.hpp"
+#include "world/save_file.hpp"
 #include "world/save_record.hpp"
 
 namespace vellumore {
@@ -25,16 +24,11 @@ void reportFailedSave(Console& console, const FileError& error)
 
 }  // namespace
 
-TurnOutcome saveGame(const GameState& state, Console& console)
-{
-    return saveGame(state, console, ::write);
-}
-
-TurnOutcome saveGame(const GameState& state, Console& console, WriteCall write)
+TurnOutcome saveGame(const GameState& state, Console& console, SaveStore& saves)
 {
     console.printText("Saving...");
     console.pauseSeconds(1);
-    if (const auto error = writeSaveFile(saveRecordText(state), write)) {
+    if (const auto error = saves.write(saveRecordText(state))) {
         reportFailedSave(console, *error);
         return TurnOutcome::END_TURN;
     }
@@ -43,12 +37,12 @@ TurnOutcome saveGame(const GameState& state, Console& console, WriteCall write)
     return TurnOutcome::END_TURN;
 }
 
-void loadGame(GameState& state, Console& console)
+void loadGame(GameState& state, Console& console, SaveStore& saves)
 {
     console.endLine();
     console.printText("Loading...");
     console.pauseSeconds(1);
-    const std::variant<SaveRecord, FileError> read = readSaveFile();
+    const std::variant<SaveRecord, FileError> read = readSavedRecord(saves);
     if (const FileError* error = std::get_if<FileError>(&read))
         console.fatalRuntimeError(error->errorNumber, error->position);
     applyRecord(std::get<SaveRecord>(read), state);

@@ -2,18 +2,17 @@
 // reports of what went wrong.
 #pragma once
 
-#include "world/save_file.hpp"
 #include "world/turn_outcome.hpp"
 
 namespace vellumore {
 
 class Console;
+class SaveStore;
 struct GameState;
 
 // "save": a failure is reported on its line and play goes on, so the player can save again.
-TurnOutcome saveGame(const GameState& state, Console& console);
-TurnOutcome saveGame(const GameState& state, Console& console, WriteCall write);
+TurnOutcome saveGame(const GameState& state, Console& console, SaveStore& saves);
 // After the load question: every failure is fatal (53, 57, 62, 64, 67, 70, 75).
-void loadGame(GameState& state, Console& console);
+void loadGame(GameState& state, Console& console, SaveStore& saves);
 
 }  // namespace vellumore

@@ -19,6 +19,7 @@
 #include "terminal/curses_host.hpp"
 #include "terminal/plain_host.hpp"
 #include "terminal/plain_terminal.hpp"
+#include "terminal/posix_save_store.hpp"
 #include "terminal/transcript.hpp"
 
 namespace vellumore {
@@ -75,7 +76,8 @@ int play(const CommandLine& options, std::string& failure, std::string& transcri
     }
     const RunSetup setup{.completion = terminal.typedAt,
                          .record = transcript ? &*transcript : nullptr};
-    const int status = playToTheEnd(*terminal.host, setup, failure);
+    PosixSaveStore saves;
+    const int status = playToTheEnd(*terminal.host, saves, setup, failure);
     // While the host's signals still hold: a last line over the file-size limit fails as the
     // others would, and a break ends a last wait on the file.
     if (transcript) transcriptNote = transcript->finish();

@@ -1,15 +1,12 @@
 // The saved game of the browser: "game.sav" lives in the page's site storage, so that it
-// outlasts the tab. The page hands its store in as `savedGameStore` (web/storage.js): read()
-// gives the text or null, write(text) says whether it was kept. The save is read into the
-// game's file system before a run starts, and written through at the moment a save renames
-// its new file over the old one, so a tab closed right after "Done." keeps the save.
+// outlasts the tab and every tab of the page shares it. The page hands its store in as
+// `savedGameStore` (web/storage.js): read() gives the text or null, write(text) says whether
+// it was kept. The game reads it at every load and writes it at every save through the
+// functions below (src/web/web_save_store.cpp), and the page downloads and uploads it through
+// them too: each sees the storage as it is at that moment, whichever tab wrote it last.
 
-Module['preRun'] = [].concat(Module['preRun'] || [], function () {
-  var directory = '/vellumore';
-  var savePath = directory + '/game.sav';
+(function () {
   var store = Module['savedGameStore'];
-  // errno ENOSPC in this runtime's numbering: the game reports it as a full disk.
-  var NO_SPACE = 51;
 
   // For the page: the game's own numbers it needs (src/web/page_constants.cpp).
   var constants = null;
@@ -30,40 +27,22 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
     return bytes;
   }
 
-  // The path a name stands for from the current folder, with its "." and ".." worked out: the
-  // save names its file "./game.sav", or the end of a link.
-  function absolutePath(name) {
-    var parts = [];
-    var whole = name.charAt(0) === '/' ? name : FS.cwd() + '/' + name;
-    whole.split('/').forEach(function (part) {
-      if (part === '..') parts.pop();
-      else if (part !== '' && part !== '.') parts.push(part);
-    });
-    return '/' + parts.join('/');
-  }
+  // The stored save as that text, or null: none stored yet, or a browser that keeps no site
+  // storage (which still plays, without a saved game).
+  Module['storedSave'] = function () {
+    return store.read();
+  };
 
-  FS.mkdir(directory);
-  FS.chdir(directory);
-  // A browser that keeps no site storage still plays: without a saved game to begin with, and
-  // every save then fails as on a full disk.
-  var stored = store.read();
-  if (stored !== null) FS.writeFile(savePath, bytesOf(stored));
-
-  // The save writes a new file beside "game.sav" and renames it over the old one. The
-  // storage takes the new bytes first: when it refuses them, the rename fails as on a full
-  // disk, and both the file and the storage keep the old save.
-  // Once both hold the new save, the page's `onGameSaved`, if it has one, is told.
-  var rename = FS.rename;
-  FS.rename = function (from, to) {
-    var isSave = absolutePath(to) === savePath;
-    if (isSave && !store.write(textOf(FS.readFile(from)))) throw new FS.ErrnoError(NO_SPACE);
-    rename(from, to);
-    if (isSave && Module['onGameSaved']) Module['onGameSaved']();
+  // Takes the bytes as the saved game, whole, or refuses them (the storage is full or
+  // blocked) and keeps the old save: true when they were taken.
+  Module['storeSave'] = function (bytes) {
+    return store.write(textOf(bytes));
   };
 
   // For the page: the saved game's bytes, or null when there is none yet.
   Module['savedGame'] = function () {
-    return FS.analyzePath(savePath).exists ? FS.readFile(savePath) : null;
+    var text = store.read();
+    return text === null ? null : bytesOf(text);
   };
 
   // For the page: null when a load would take the bytes as the saved game; else the report
@@ -88,10 +67,9 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   Module['offerSavedGame'] = function (bytes) {
     var refusal = refusalOf(bytes);
     if (refusal) return refusal;
-    if (!store.write(textOf(bytes))) {
+    if (!Module['storeSave'](bytes)) {
       return { errorNumber: Module['constants']().errorDiskFull, position: 0 };
     }
-    FS.writeFile(savePath, bytes);
     return null;
   };
-});
+})();

@@ -11,6 +11,7 @@
 #include "web/map_watch.hpp"
 #include "web/page_transcript.hpp"
 #include "web/web_host.hpp"
+#include "web/web_save_store.hpp"
 #include "world/save_file.hpp"
 
 using namespace vellumore;
@@ -27,7 +28,8 @@ EMSCRIPTEN_KEEPALIVE int vellumore_play()
     WebHost host;
     std::string failure;
     const RunSetup setup{.completion = true, .watcher = &thePageMap(), .record = &pageTranscript()};
-    const int status = playToTheEnd(host, setup, failure);
+    WebSaveStore saves;
+    const int status = playToTheEnd(host, saves, setup, failure);
     pageTranscript().endRun();
     if (!failure.empty()) std::fprintf(stderr, "vellumore: %s\n", failure.c_str());
     return status;

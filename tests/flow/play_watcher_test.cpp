@@ -45,6 +45,7 @@ protected:
     Recorder recorder;
     testing::FakeHost host;
     Console console{host};
+    testing::MemorySaveStore saves;
     mode_t oldMask = 0;
 };
 
@@ -52,7 +53,7 @@ TEST_F(PlayWatcherTest, EveryRoomOfAWalkIsToldLitOrDark)
 {
     startWithoutLoading();
     for (const char* line : {"s", "s", "s", "w", "n", "look", "xyzzy", "n"}) host.typeLine(line);
-    testing::runWholeProgram(console, &recorder);
+    testing::runWholeProgram(console, saves, &recorder);
     EXPECT_EQ(recorder.events, (Events{"started", "1 lit", "5 lit", "9 lit", "10 lit", "11 lit",
                                        "30 dark", "30 dark"}))
         << "a refused line and a way that is not there present nothing";
@@ -76,7 +77,7 @@ TEST_F(PlayWatcherTest, ADeathStartsANewGameFromTheTavern)
     for (int line = 2; line <= 150; ++line) host.typeLine("xyzzy");  // the 150th line kills
     host.key(" ");                                                   // after the death
     startWithoutLoading();
-    testing::runWholeProgram(console, &recorder);
+    testing::runWholeProgram(console, saves, &recorder);
     EXPECT_EQ(recorder.events, (Events{"started", "1 lit", "5 lit", "started", "1 lit"}));
 }
 
@@ -85,12 +86,12 @@ TEST_F(PlayWatcherTest, ALoadIsToldBeforeTheLoadedRoom)
     startWithoutLoading();
     for (const char* line : {"s", "e", "save", "quit"}) host.typeLine(line);
     host.key("y");
-    ASSERT_TRUE(testing::runWholeProgram(console, &recorder).ended);
+    ASSERT_TRUE(testing::runWholeProgram(console, saves, &recorder).ended);
     recorder.events.clear();
 
     host.key(" ");
     host.key("y");
-    testing::runWholeProgram(console, &recorder);
+    testing::runWholeProgram(console, saves, &recorder);
     EXPECT_EQ(recorder.events, (Events{"started", "loaded", "3 lit"}));
 }
 

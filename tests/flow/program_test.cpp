@@ -26,6 +26,7 @@ class ProgramTest : public ::testing::Test {
 protected:
     FakeHost host;
     Console console{host};
+    testing::MemorySaveStore saves;
 };
 
 TEST_F(ProgramTest, TitleScreenInLightGreenOnGreenWaitsForAKey)
@@ -62,7 +63,7 @@ TEST_F(ProgramTest, AStartShowsTitleQuestionAndTheTavern)
 {
     host.key(" ");
     host.key("n");
-    const auto run = testing::runWholeProgram(console);
+    const auto run = testing::runWholeProgram(console, saves);
     EXPECT_TRUE(run.outOfKeys);
     const Lines expected{"Are you playing a saved game (y/n)?n", "", "Inside a Small Tavern"};
     const auto at =
@@ -150,7 +151,7 @@ TEST_F(ProgramTest, DeathByThirstRestartsAtTheTitleWithEverythingReset)
     host.key(" ");  // the title screen's key
     host.key("n");
     host.typeLine("look");
-    const auto run = testing::runWholeProgram(console);
+    const auto run = testing::runWholeProgram(console, saves);
     const auto death = std::find(run.lines.begin(), run.lines.end(), "You have died of thirst.");
     ASSERT_NE(death, run.lines.end());
     EXPECT_EQ(*(death + 1), "You died.");
@@ -190,7 +191,7 @@ TEST_F(ProgramTest, QuitConfirmedEndsTheWholeProgram)
     host.key("n");
     host.typeLine("quit");
     host.key("y");
-    EXPECT_TRUE(testing::runWholeProgram(console).ended);
+    EXPECT_TRUE(testing::runWholeProgram(console, saves).ended);
 }
 
 TEST(VictoryTest, TheVictoryPlaysTheEndingAndEndsTheProgram)
@@ -199,7 +200,8 @@ TEST(VictoryTest, TheVictoryPlaysTheEndingAndEndsTheProgram)
     const std::size_t mark = h.mark();
     h.host.keyAt(h.host.now() + 10000, " ");
     const double before = h.host.now();
-    EXPECT_EQ(finishTurn(TurnOutcome::VICTORY, h.state, h.console), TurnOutcome::END_PROGRAM);
+    EXPECT_EQ(finishTurn(TurnOutcome::VICTORY, h.state, h.console, h.saves),
+              TurnOutcome::END_PROGRAM);
     const Lines lines = h.linesSince(mark);
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[0], "");

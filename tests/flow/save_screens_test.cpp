@@ -1,31 +1,25 @@
-// Saving and loading through the file: the screen lines, the file's bytes, every error.
+// Saving and loading as the player sees them: the screen lines, the bytes stored, every error.
 #include "flow/save_screens.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <string>
 
 #include "support/game_harness.hpp"
 #include "support/scratch_directory.hpp"
 #include "world/room_ids.hpp"
+#include "world/save_file.hpp"
 #include "world/save_record.hpp"
 #include "world/world.hpp"
 
 namespace vellumore {
 namespace {
 
-using testing::directoryNames;
-using testing::fileBytes;
 using testing::GameHarness;
 using testing::Lines;
-using testing::writeFileBytes;
-
-using Names = std::vector<std::string>;
+using testing::MemorySaveStore;
 
 // Lines of one number each, as the game writes them.
 std::string numberLines(int count, std::string_view number = " 1 ")
@@ -35,14 +29,12 @@ std::string numberLines(int count, std::string_view number = " 1 ")
     return text;
 }
 
-void saveFileHolds(std::string_view bytes) { writeFileBytes(SAVE_FILE_NAME, bytes); }
-
 // An input the save file's fuzzer once found wrong, as CI replays it.
 std::string fuzzFinding(std::string_view name)
 {
     const auto path =
         std::filesystem::path(VELLUMORE_TEST_DATA) / "fuzz_regressions" / "fuzz_save_file" / name;
-    const std::string bytes = fileBytes(path);
+    const std::string bytes = testing::fileBytes(path);
     EXPECT_FALSE(bytes.empty()) << path;
     return bytes;
 }
@@ -63,7 +55,7 @@ protected:
     int load()
     {
         try {
-            loadGame(h.state, h.console);
+            loadGame(h.state, h.console, h.saves);
             return 0;
         } catch (const FatalError& error) {
             return error.errorNumber;
@@ -74,21 +66,18 @@ protected:
         return h.console.screen().cell(h.console.screen().cursorLine(), column);
     }
 
-    testing::ScratchDirectory directory;
+    void saveFileHolds(std::string_view bytes) { h.memorySaves.bytes = std::string(bytes); }
+
     GameHarness h;
 };
 
-TEST_F(SavedGameTest, SavingWritesTheRecordAndNothingBeside)
+TEST_F(SavedGameTest, SavingWritesTheRecord)
 {
-    ::umask(022);
     const double start = h.host.now();
     EXPECT_EQ(h.enter("save"), (Lines{"Saving...Done."}));
     EXPECT_EQ(h.outcome, TurnOutcome::END_TURN);
-    EXPECT_EQ(fileBytes(SAVE_FILE_NAME), saveRecordText(h.state));
-    EXPECT_EQ(directoryNames("."), Names{"game.sav"});
-    struct stat info {};
-    ASSERT_EQ(::stat("game.sav", &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0644u) << "as any file the player makes";
+    EXPECT_EQ(h.memorySaves.bytes, saveRecordText(h.state));
+    EXPECT_EQ(h.memorySaves.writes, 1);
     EXPECT_DOUBLE_EQ(h.host.now() - start, 36 - 0.25) << "two pauses of one second";
 }
 
@@ -97,7 +86,7 @@ TEST_F(SavedGameTest, SavingTwiceKeepsOnlyTheSecond)
     h.enter("save game");
     h.state.gold = 5;
     h.enter("save");
-    EXPECT_EQ(fileBytes(SAVE_FILE_NAME), saveRecordText(h.state));
+    EXPECT_EQ(h.memorySaves.bytes, saveRecordText(h.state));
 }
 
 TEST_F(SavedGameTest, EveryFieldComesBackAndNothingElseIsTouched)
@@ -122,11 +111,11 @@ TEST_F(SavedGameTest, EveryFieldComesBackAndNothingElseIsTouched)
     h.state.setLocation(AZRAEL, LOC_DELIVERED);
     h.enter("save");
 
-    GameHarness loaded;
+    GameHarness loaded(h.saves);
     loaded.state.thirst = 0;
     setExamineText(loaded.state, AZRAEL, "asleep");  // not saved, so a load leaves it
     const std::size_t from = loaded.mark();
-    loadGame(loaded.state, loaded.console);
+    loadGame(loaded.state, loaded.console, loaded.saves);
     EXPECT_EQ(loaded.linesSince(from), (Lines{"", "Loading...Done."}));
     EXPECT_EQ(loaded.state.gold, 1049.5f);
     EXPECT_EQ(loaded.state.carriedCount, 4);
@@ -165,7 +154,7 @@ TEST_F(SavedGameTest, TheLoadQuestionLoadsTheGameAndPresentsItsRoom)
     Console console{host};
     host.key(" ");  // the title screen
     host.key("y");
-    const testing::ProgramRun run = testing::runWholeProgram(console);
+    const testing::ProgramRun run = testing::runWholeProgram(console, h.saves);
     ASSERT_TRUE(run.outOfKeys);
     const auto question =
         std::find(run.lines.begin(), run.lines.end(), "Are you playing a saved game (y/n)?y");
@@ -176,7 +165,7 @@ TEST_F(SavedGameTest, TheLoadQuestionLoadsTheGameAndPresentsItsRoom)
 
 struct LoadFailure {
     const char* name;
-    void (*makeFile)();
+    void (*makeFile)(MemorySaveStore& saves);
     int errorNumber;
 };
 
@@ -186,7 +175,7 @@ class LoadFailureTest : public SavedGameTest, public ::testing::WithParamInterfa
 
 TEST_P(LoadFailureTest, ReportsAfterLoadingAndEndsTheProgramWithNothingTaken)
 {
-    GetParam().makeFile();
+    GetParam().makeFile(h.memorySaves);
     const std::size_t from = h.mark();
     EXPECT_EQ(load(), GetParam().errorNumber);
     const Lines lines = h.linesSince(from);
@@ -204,23 +193,33 @@ TEST_P(LoadFailureTest, ReportsAfterLoadingAndEndsTheProgramWithNothingTaken)
 INSTANTIATE_TEST_SUITE_P(
     Table, LoadFailureTest,
     ::testing::Values(
-        LoadFailure{"NoFile", [] {}, ERROR_FILE_NOT_FOUND},
-        LoadFailure{"FiftySevenLines", [] { saveFileHolds(numberLines(57)); },
+        LoadFailure{"NoFile", [](MemorySaveStore&) {}, ERROR_FILE_NOT_FOUND},
+        LoadFailure{"FiftySevenLines",
+                    [](MemorySaveStore& saves) { saves.bytes = numberLines(57); },
                     ERROR_INPUT_PAST_END},
-        LoadFailure{"AnEmptyFile", [] { saveFileHolds(""); }, ERROR_INPUT_PAST_END},
-        LoadFailure{"TheMarkBeforeTheLast",
-                    [] { saveFileHolds(numberLines(57) + "\x1a" + numberLines(1)); },
+        LoadFailure{"AnEmptyFile", [](MemorySaveStore& saves) { saves.bytes = ""; },
                     ERROR_INPUT_PAST_END},
-        LoadFailure{"ADirectory", [] { std::filesystem::create_directory(SAVE_FILE_NAME); },
+        LoadFailure{
+            "TheMarkBeforeTheLast",
+            [](MemorySaveStore& saves) { saves.bytes = numberLines(57) + "\x1a" + numberLines(1); },
+            ERROR_INPUT_PAST_END},
+        LoadFailure{"AStoreThatCannotBeRead",
+                    [](MemorySaveStore& saves) {
+                        saves.readFailure = FileError{ERROR_PERMISSION_DENIED, LOAD_NOT_A_FILE};
+                    },
                     ERROR_PERMISSION_DENIED},
-        LoadFailure{"ARoomOutsideTheWorld", [] { saveFileHolds(newGameTextWith(3, " 85 ")); },
+        LoadFailure{"ARoomOutsideTheWorld",
+                    [](MemorySaveStore& saves) { saves.bytes = newGameTextWith(3, " 85 "); },
                     ERROR_NOT_A_SAVED_GAME},
-        LoadFailure{"GoldBeyondAFloat", [] { saveFileHolds(newGameTextWith(0, " 1E+39 ")); },
+        LoadFailure{"GoldBeyondAFloat",
+                    [](MemorySaveStore& saves) { saves.bytes = newGameTextWith(0, " 1E+39 "); },
                     ERROR_NOT_A_SAVED_GAME},
         // The inventory would name the creature as the wielded weapon, and the next save
         // would write a record that no load takes: the fuzzer's find, as it found it.
-        LoadFailure{"ACreatureWielded", [] { saveFileHolds(fuzzFinding("wielded-creature.sav")); },
-                    ERROR_NOT_A_SAVED_GAME}),
+        LoadFailure{
+            "ACreatureWielded",
+            [](MemorySaveStore& saves) { saves.bytes = fuzzFinding("wielded-creature.sav"); },
+            ERROR_NOT_A_SAVED_GAME}),
     [](const ::testing::TestParamInfo<LoadFailure>& row) { return std::string(row.param.name); });
 
 // A file handed over in bytes (an upload in the browser) is judged as a load would judge it.
@@ -243,77 +242,24 @@ TEST_F(SavedGameTest, TheBytesAreRefusedExactlyWhenALoadRefusesThem)
     }
 }
 
-TEST_F(SavedGameTest, AnUnreadableFileIsRefused)
+TEST_F(SavedGameTest, AFailedSaveIsReportedOnItsLineTheOldSaveStaysAndPlayGoesOn)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "permission bits refuse nothing to root";
-    saveFileHolds(newGameTextWith(0, " 1 "));
-    std::filesystem::permissions(SAVE_FILE_NAME, std::filesystem::perms::none);
-    EXPECT_EQ(load(), ERROR_PERMISSION_DENIED);
-}
+    saveFileHolds("the old save");
+    h.memorySaves.writeFailure = FileError{ERROR_DISK_FULL, SAVE_WRITE};
+    const Lines lines = h.enter("save");
+    EXPECT_EQ(h.outcome, TurnOutcome::END_TURN);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Saving...");
+    EXPECT_EQ(lines[1], "Error 61 at pgm-ctr: 1203");
+    EXPECT_EQ(h.console.screen().fg(), 10) << "the game's colours come back";
+    EXPECT_EQ(h.console.screen().bg(), 2);
+    EXPECT_EQ(h.console.screen().cursorColumn(), 1);
+    EXPECT_EQ(h.memorySaves.bytes, "the old save");
+    EXPECT_EQ(h.enter("list"), (Lines{"You are not in the village shop!"}));
 
-// The write of a disk that fills up after half the record.
-ssize_t fillsTheDiskHalfway(int fd, const void* data, std::size_t size)
-{
-    if (::lseek(fd, 0, SEEK_CUR) == 0) return ::write(fd, data, size / 2);
-    errno = ENOSPC;
-    return -1;
-}
-
-ssize_t storesNothing(int, const void*, std::size_t) { return 0; }
-
-class FailedSaveTest : public SavedGameTest {
-protected:
-    FailedSaveTest() { saveFileHolds(OLD_SAVE); }
-
-    // Saves through the given write; the lines it printed.
-    Lines save(WriteCall write)
-    {
-        const std::size_t from = h.mark();
-        EXPECT_EQ(saveGame(h.state, h.console, write), TurnOutcome::END_TURN);
-        return h.linesSince(from);
-    }
-    // The report stood on its own line, the game's colours came back and the line was ended.
-    void expectReportedAndPlayGoesOn(const Lines& lines, int errorNumber)
-    {
-        ASSERT_EQ(lines.size(), 2u);
-        EXPECT_EQ(lines[0], "Saving...");
-        EXPECT_TRUE(lines[1].starts_with("Error " + std::to_string(errorNumber) + " at pgm-ctr: "))
-            << lines[1];
-        EXPECT_EQ(h.console.screen().fg(), 10);
-        EXPECT_EQ(h.console.screen().bg(), 2);
-        EXPECT_EQ(h.console.screen().cursorColumn(), 1);
-        EXPECT_EQ(h.enter("list"), (Lines{"You are not in the village shop!"}));
-    }
-
-    const std::string OLD_SAVE = newGameTextWith(0, " 4321 ");
-};
-
-TEST_F(FailedSaveTest, AFullDiskLeavesTheOldSaveWholeAndTheGameGoesOn)
-{
-    for (WriteCall write : {fillsTheDiskHalfway, storesNothing}) {
-        expectReportedAndPlayGoesOn(save(write), ERROR_DISK_FULL);
-        EXPECT_EQ(fileBytes(SAVE_FILE_NAME), OLD_SAVE);
-        EXPECT_EQ(directoryNames("."), Names{"game.sav"}) << "the new file is gone";
-    }
-    EXPECT_EQ(save(::write), (Lines{"Saving...Done."})) << "once there is room, the save succeeds";
-    EXPECT_EQ(fileBytes(SAVE_FILE_NAME), saveRecordText(h.state));
-}
-
-TEST_F(FailedSaveTest, ADirectoryInTheWayIsRefusedAndStays)
-{
-    std::filesystem::remove(SAVE_FILE_NAME);
-    std::filesystem::create_directory(SAVE_FILE_NAME);
-    expectReportedAndPlayGoesOn(save(::write), ERROR_PERMISSION_DENIED);
-    EXPECT_TRUE(std::filesystem::is_directory(SAVE_FILE_NAME));
-    EXPECT_EQ(directoryNames("."), Names{"game.sav"});
-}
-
-TEST_F(FailedSaveTest, AWriteProtectedSaveStaysRefused)
-{
-    if (::geteuid() == 0) GTEST_SKIP() << "permission bits refuse nothing to root";
-    std::filesystem::permissions(SAVE_FILE_NAME, std::filesystem::perms::owner_read);
-    expectReportedAndPlayGoesOn(save(::write), ERROR_PERMISSION_DENIED);
-    EXPECT_EQ(fileBytes(SAVE_FILE_NAME), OLD_SAVE);
+    h.memorySaves.writeFailure.reset();
+    EXPECT_EQ(h.enter("save"), (Lines{"Saving...Done."})) << "once the store takes it";
+    EXPECT_EQ(h.memorySaves.bytes, saveRecordText(h.state));
 }
 
 }  // namespace

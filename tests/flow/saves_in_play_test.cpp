@@ -42,10 +42,10 @@ void expectSaveLoads(const GameState& state, const std::string& where)
 }
 
 // The program's course as runProgram takes it, with the game kept after every turn. Each
-// script saves and loads in a folder of its own.
+// script saves and loads in a store of its own.
 void playScript(const std::string& script, const std::string& name, std::vector<GameState>& states)
 {
-    const testing::ScratchDirectory directory;
+    testing::MemorySaveStore saves;
     testing::FakeHost host;
     const std::string problem = testing::scriptKeys(script, host);
     EXPECT_EQ(problem, "") << name;
@@ -55,11 +55,11 @@ void playScript(const std::string& script, const std::string& name, std::vector<
         for (TurnOutcome outcome = TurnOutcome::PLAYER_DIED; outcome == TurnOutcome::PLAYER_DIED;) {
             startNewGame(state, console);
             showTitleScreen(console);
-            if (askForSavedGame(console)) loadGame(state, console);
+            if (askForSavedGame(console)) loadGame(state, console, saves);
             presentRoom(state, console);
             states.push_back(state);
             for (outcome = TurnOutcome::END_TURN; outcome == TurnOutcome::END_TURN;) {
-                outcome = playTurn(state, console);
+                outcome = playTurn(state, console, saves);
                 if (outcome == TurnOutcome::END_TURN) states.push_back(state);
             }
             if (outcome == TurnOutcome::PLAYER_DIED) deathSequence(console);
@@ -180,7 +180,7 @@ private:
 };
 
 // Wanders from the start for a number of turns; a death starts a new game. Every save the
-// walk passes by must load, and a "save" must leave that save on disk.
+// walk passes by must load, and a "save" must leave that save in the store.
 void wander(const GameState& start, std::uint32_t seed, int turns)
 {
     Wanderer wanderer(seed);
@@ -197,9 +197,9 @@ void wander(const GameState& start, std::uint32_t seed, int turns)
             "walk " + std::to_string(seed) + " turn " + std::to_string(turn) + ": " + line;
         expectSaveLoads(game->state, where);
         if (line == "save") {
-            const auto onDisk = readSaveFile();
-            ASSERT_TRUE(std::holds_alternative<SaveRecord>(onDisk)) << where;
-            EXPECT_EQ(recordText(std::get<SaveRecord>(onDisk)), saveRecordText(game->state));
+            const auto stored = readSavedRecord(game->saves);
+            ASSERT_TRUE(std::holds_alternative<SaveRecord>(stored)) << where;
+            EXPECT_EQ(recordText(std::get<SaveRecord>(stored)), saveRecordText(game->state));
         }
         if (::testing::Test::HasFailure()) return;
     }
@@ -207,7 +207,6 @@ void wander(const GameState& start, std::uint32_t seed, int turns)
 
 TEST(SavesInPlayTest, EveryTurnOfWalksFromANewGameSavesAGameThatLoads)
 {
-    const testing::ScratchDirectory directory;  // "save" writes game.sav
     const testing::GameHarness fresh;
     for (std::uint32_t seed = 1; seed <= 2; ++seed) wander(fresh.state, seed, 1000);
 }
@@ -216,7 +215,6 @@ TEST(SavesInPlayTest, EveryTurnOfWalksFromANewGameSavesAGameThatLoads)
 // worn, the goblin's and Mordimar's loot): walks branch off from every few of their turns.
 TEST(SavesInPlayTest, EveryTurnOfWalksFromTheTranscriptsSavesAGameThatLoads)
 {
-    const testing::ScratchDirectory directory;
     const std::vector<GameState>& states = transcriptStates();
     constexpr std::size_t EVERY = 5;
     for (std::size_t i = 0; i < states.size(); i += EVERY)

@@ -17,12 +17,21 @@ Lines logLines(const Console& console, std::size_t from)
     return lines;
 }
 
-GameHarness::GameHarness() : ownHost_(std::in_place), host(*ownHost_)
+GameHarness::GameHarness() : ownHost_(std::in_place), host(*ownHost_), saves(memorySaves)
 {
     startNewGame(state, console);
 }
 
-GameHarness::GameHarness(FakeHost& theirHost) : host(theirHost) { startNewGame(state, console); }
+GameHarness::GameHarness(SaveStore& theirSaves)
+    : ownHost_(std::in_place), host(*ownHost_), saves(theirSaves)
+{
+    startNewGame(state, console);
+}
+
+GameHarness::GameHarness(FakeHost& theirHost) : host(theirHost), saves(memorySaves)
+{
+    startNewGame(state, console);
+}
 
 Lines GameHarness::enter(std::string_view line)
 {
@@ -33,7 +42,7 @@ Lines GameHarness::enter(std::string_view line)
 Lines GameHarness::playTurn()
 {
     const std::size_t from = mark();
-    outcome = vellumore::playTurn(state, console, watcher);
+    outcome = vellumore::playTurn(state, console, saves, watcher);
     Lines lines = linesSince(from);
     // Keep what came after the echoed input line; what a pass prints before the prompt
     // (the delivery of the cat) is there for linesSince.
@@ -44,12 +53,12 @@ Lines GameHarness::playTurn()
     return lines;
 }
 
-ProgramRun runWholeProgram(Console& console, PlayWatcher* watcher)
+ProgramRun runWholeProgram(Console& console, SaveStore& saves, PlayWatcher* watcher)
 {
     ProgramRun run;
     const std::size_t from = console.screen().log().endIndex() - 1;
     try {
-        runProgram(console, watcher);
+        runProgram(console, saves, watcher);
         run.ended = true;
     } catch (const ProgramBreak&) {
         run.outOfKeys = true;

@@ -8,6 +8,7 @@
 
 #include "console/console.hpp"
 #include "support/fake_host.hpp"
+#include "support/memory_save_store.hpp"
 #include "world/game_state.hpp"
 #include "world/turn_outcome.hpp"
 
@@ -25,6 +26,8 @@ Lines logLines(const Console& console, std::size_t from);
 class GameHarness {
 public:
     GameHarness();  // a new game as a start makes it, without the title and the question
+    // The same, its saved game kept in `theirSaves`, which must outlive the harness.
+    explicit GameHarness(SaveStore& theirSaves);
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
 
@@ -46,7 +49,9 @@ private:
     std::optional<FakeHost> ownHost_;  // declared first: the console is built on it
 
 public:
+    MemorySaveStore memorySaves;  // where the game is saved unless a test brings a store
     FakeHost& host;
+    SaveStore& saves;
     Console console{host};
     GameState state;
     TurnOutcome outcome = TurnOutcome::END_TURN;
@@ -59,6 +64,6 @@ struct ProgramRun {
     bool ended = false;      // runProgram returned (quit or victory)
     bool outOfKeys = false;  // the script ran out while the game waited
 };
-ProgramRun runWholeProgram(Console& console, PlayWatcher* watcher = nullptr);
+ProgramRun runWholeProgram(Console& console, SaveStore& saves, PlayWatcher* watcher = nullptr);
 
 }  // namespace vellumore::testing

@@ -72,9 +72,10 @@ std::string replayTranscript(std::string_view script)
     const std::string problem = scriptKeys(script, host);
     if (!problem.empty()) return "script error: " + problem + "\n";
     Console console(host);
+    MemorySaveStore saves;  // a whole run, its saves and loads among them
     std::string text;
     try {
-        const ProgramRun run = runWholeProgram(console);
+        const ProgramRun run = runWholeProgram(console, saves);
         for (const std::string& line : run.lines) text += line + "\n";
         text += run.ended ? "[the program ended]\n" : "[out of keys]\n";
     } catch (const FatalError& error) {

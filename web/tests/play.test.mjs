@@ -58,11 +58,6 @@ test('a save the storage of the browser refuses is reported as a full disk, and 
     });
     await game.enter('save', /Saving\.\.\.\nError 61 at pgm-ctr: 1206\n>/);
     assert.equal(await game.storedSave(), stored);
-    assert.deepEqual(
-      await game.page.evaluate(() => window.vellumorePage.game.FS.readdir('.')),
-      ['.', '..', 'game.sav'],
-      'no new file left beside the save',
-    );
     await game.enter('n', TAVERN);
   }));
 

@@ -12,12 +12,16 @@
 #include <cstdio>
 #include <string>
 
-#include "world/file_access.hpp"
+#include "terminal/file_access.hpp"
+#include "terminal/posix_save_store.hpp"
 #include "world/save_file.hpp"
 
 namespace vellumore {
 
 namespace {
+
+using WriteCall = PosixSaveStore::WriteCall;
+using ChmodCall = PosixSaveStore::ChmodCall;
 
 // As the kernel allows, a chain of links longer than this is taken for a loop.
 constexpr int LINKS_FOLLOWED_MOST = 40;
@@ -217,7 +221,7 @@ std::variant<std::optional<FileError>, InPlace> writeBesideAndRename(const SaveT
 
 }  // namespace
 
-std::optional<FileError> writeSaveFile(std::string_view text, WriteCall write, ChmodCall chmod)
+std::optional<FileError> PosixSaveStore::write(std::string_view text)
 {
     const std::variant<SaveTarget, FileError> found = findTarget();
     if (const FileError* error = std::get_if<FileError>(&found)) return *error;
@@ -226,10 +230,10 @@ std::optional<FileError> writeSaveFile(std::string_view text, WriteCall write, C
     // A second name of the same file would keep the old save after a rename.
     const bool linkedTwice = target.exists && target.info.st_nlink > 1;
     if (!linkedTwice) {
-        auto renamed = writeBesideAndRename(target, text, write, chmod);
+        auto renamed = writeBesideAndRename(target, text, write_, chmod_);
         if (auto* done = std::get_if<std::optional<FileError>>(&renamed)) return *done;
     }
-    return rewriteInPlace(target, text, write);
+    return rewriteInPlace(target, text, write_);
 }
 
 }  // namespace vellumore

@@ -1,33 +1,14 @@
-// What reading and writing the save file share: the steps as the error report numbers them,
-// the game's error number for a system's error, and a descriptor closed on every way out.
+// What reading and writing "game.sav" share: the game's error number for a system's error,
+// and a descriptor closed on every way out.
 #pragma once
 
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "world/save_file.hpp"
+#include "console/save_store.hpp"
 
 namespace vellumore {
-
-// The step that failed, as the error report shows it after "pgm-ctr:".
-enum FileStep : int {
-    SAVE_REFUSED = 1201,
-    SAVE_CREATE = 1202,
-    SAVE_WRITE = 1203,
-    SAVE_FLUSH = 1204,
-    SAVE_CLOSE = 1205,
-    SAVE_RENAME = 1206,
-    SAVE_REWRITE = 1207,
-    SAVE_FLUSH_FOLDER = 1208,
-    LOAD_OPEN = 1211,
-    LOAD_NOT_A_FILE = 1212,
-    LOAD_READ = 1213,
-    LOAD_TOO_FEW = 1214,
-    LOAD_NOT_A_SAVED_GAME = 1215,
-    LOAD_TOO_LARGE = 1216,
-    LOAD_NUMBER_TOO_LONG = 1217,
-};
 
 constexpr bool isLoadStep(FileStep step) { return step >= LOAD_OPEN; }
 

@@ -6,6 +6,7 @@
 #include "support/game_harness.hpp"
 #include "support/scratch_directory.hpp"
 #include "support/small_disk.hpp"
+#include "terminal/posix_save_store.hpp"
 #include "world/save_file.hpp"
 #include "world/save_record.hpp"
 
@@ -23,7 +24,8 @@ TEST(FullDiskTest, TheOldSaveStaysWholeAndTheGameGoesOn)
     if (!disk.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.why();
     std::filesystem::current_path(disk.path());
 
-    GameHarness h;
+    PosixSaveStore saves;
+    GameHarness h(saves);
     h.state.gold = 4321;
     ASSERT_EQ(h.enter("save"), (Lines{"Saving...Done."}));
     const std::string oldSave = fileBytes(SAVE_FILE_NAME);
