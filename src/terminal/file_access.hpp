@@ -13,8 +13,9 @@ namespace vellumore {
 constexpr bool isLoadStep(FileStep step) { return step >= LOAD_OPEN; }
 
 // The game's error number for a system's error, each used only where its meaning holds. A
-// missing file is "file not found" for a load; for a save, which creates its file, it means
-// that the folder is gone: "path not found".
+// missing file is "file not found" for a load; for a save it means that the folder is gone
+// ("path not found") only where the save creates its new file: anywhere else, something
+// took the save's own file away, a failure none of the numbers names.
 inline FileError failure(int err, FileStep step)
 {
     switch (err) {
@@ -24,7 +25,8 @@ inline FileError failure(int err, FileStep step)
             return {ERROR_DISK_FULL, step};
         case ENOENT:
         case ENOTDIR:
-            return {isLoadStep(step) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND, step};
+            if (isLoadStep(step)) return {ERROR_FILE_NOT_FOUND, step};
+            return {step == SAVE_CREATE ? ERROR_PATH_NOT_FOUND : ERROR_FILE_ACCESS, step};
         case EACCES:
         case EPERM:
         case EROFS:

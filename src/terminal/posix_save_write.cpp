@@ -4,12 +4,14 @@
 // the new one is; where it cannot, the file is rewritten in place and flushed.
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "terminal/file_access.hpp"
@@ -49,21 +51,39 @@ std::string nameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Follows "game.sav" through its links, one readlink at a time, so that a link whose target
-// is missing still names the file the save creates.
+// Whether the kernel would let this process follow the link `link` in `folder`: under
+// fs.protected_symlinks, a link in a sticky folder that anyone may write is followed only by
+// the link's owner, or where the folder's owner owns the link too. The game follows its links
+// itself, so the kernel's rule would never be asked: another user's link planted in /tmp
+// could otherwise hand the save any file of the player's.
+bool mayFollow(const std::string& folder, const struct stat& link)
+{
+    if (link.st_uid == ::geteuid()) return true;
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) return false;
+    const bool sharedAndSticky = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & S_IWOTH) != 0;
+    return !sharedAndSticky || info.st_uid == link.st_uid;
+}
+
+// Follows "game.sav" through its links, one readlink at a time, each only where the kernel
+// would follow it. A link to nothing is refused: it never creates the file it names, which
+// need not be one the player meant for a save.
 std::variant<SaveTarget, FileError> findTarget()
 {
     std::string path(SAVE_FILE_NAME);
     for (int links = 0; links <= LINKS_FOLLOWED_MOST; ++links) {
         SaveTarget target{folderOf(path), nameOf(path)};
         if (::lstat(path.c_str(), &target.info) != 0) {
-            if (errno == ENOENT) return target;
-            return failure(errno, SAVE_REFUSED);
+            if (errno != ENOENT) return failure(errno, SAVE_REFUSED);
+            if (links > 0) return FileError{ERROR_PATH_NOT_FOUND, SAVE_REFUSED};
+            return target;
         }
         if (!S_ISLNK(target.info.st_mode)) {
             target.exists = true;
             return target;
         }
+        if (!mayFollow(target.folder, target.info))
+            return FileError{ERROR_PERMISSION_DENIED, SAVE_REFUSED};
         std::string link(static_cast<std::size_t>(target.info.st_size) + 1, '\0');
         const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
         if (length < 0) return failure(errno, SAVE_REFUSED);
@@ -109,33 +129,63 @@ std::optional<FileError> fill(int fd, std::string_view text, WriteCall write)
     return std::nullopt;
 }
 
-// The new file is the save's name, this mark and six characters of mkstemp's: a name a later
-// save recognises, should the game be killed before the rename.
+// The new file is the save's name, this mark, the process id of the game that writes it, a
+// dash and six characters of mkstemp's: a name a later save recognises as a leftover, should
+// the game be killed before the rename, and whose writer it can ask after.
 constexpr std::string_view NEW_FILE_MARK = ".new-";
 constexpr std::size_t NEW_FILE_RANDOM = 6;
+constexpr std::size_t PROCESS_ID_LONGEST = 10;  // pid_t is 32 bits
 
-bool isLeftoverOf(std::string_view name, std::string_view saveName)
+std::string newFilePattern(const SaveTarget& target)
 {
-    if (!name.starts_with(saveName)) return false;
+    return target.path() + std::string(NEW_FILE_MARK) + std::to_string(::getpid()) + "-XXXXXX";
+}
+
+bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool isRandomCharacter(char ch)
+{
+    return isDigit(ch) || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+}
+
+// The process id in a name of the new files' pattern for this save, or 0 for any other name.
+pid_t writerOfLeftover(std::string_view name, std::string_view saveName)
+{
+    if (!name.starts_with(saveName)) return 0;
     name.remove_prefix(saveName.size());
-    if (!name.starts_with(NEW_FILE_MARK)) return false;
+    if (!name.starts_with(NEW_FILE_MARK)) return 0;
     name.remove_prefix(NEW_FILE_MARK.size());
-    return name.size() == NEW_FILE_RANDOM && std::all_of(name.begin(), name.end(), [](char ch) {
-               return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') ||
-                      (ch >= 'A' && ch <= 'Z');
-           });
+    const std::size_t dash = name.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash > PROCESS_ID_LONGEST || name[0] == '0')
+        return 0;
+    const std::string_view digits = name.substr(0, dash);
+    const std::string_view random = name.substr(dash + 1);
+    if (!std::all_of(digits.begin(), digits.end(), isDigit) || random.size() != NEW_FILE_RANDOM ||
+        !std::all_of(random.begin(), random.end(), isRandomCharacter))
+        return 0;
+    const long long id = std::stoll(std::string(digits));
+    return id > 0 && id <= std::numeric_limits<pid_t>::max() ? static_cast<pid_t>(id) : 0;
+}
+
+// Whether the game that wrote a leftover may still be writing it: this game itself, or any
+// process of that id that is alive (another user's too).
+bool mayStillBeWriting(pid_t writer)
+{
+    if (writer == ::getpid()) return true;
+    return ::kill(writer, 0) == 0 || errno == EPERM;
 }
 
 // The new files of saves that never reached their rename, in the folder of the save: plain
-// files of the game's own pattern only. A link of that name is left alone, and unlinkat never
-// follows one anyway.
+// files of the game's own pattern whose writer is gone. The new file of another game saving
+// in the same folder is its live save and stays. A link of that name is left alone, and
+// unlinkat never follows one anyway.
 void removeLeftovers(const SaveTarget& target)
 {
     DIR* entries = ::opendir(target.folder.c_str());
     if (entries == nullptr) return;
     const int folderFd = ::dirfd(entries);
     while (const dirent* entry = ::readdir(entries)) {
-        if (!isLeftoverOf(entry->d_name, target.name)) continue;
+        const pid_t writer = writerOfLeftover(entry->d_name, target.name);
+        if (writer == 0 || mayStillBeWriting(writer)) continue;
         struct stat info {};
         if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISREG(info.st_mode))
@@ -197,7 +247,7 @@ std::variant<std::optional<FileError>, InPlace> writeBesideAndRename(const SaveT
                                                                      ChmodCall chmod)
 {
     removeLeftovers(target);
-    std::string newPath = target.path() + std::string(NEW_FILE_MARK) + "XXXXXX";
+    std::string newPath = newFilePattern(target);
     const int fd = ::mkstemp(newPath.data());
     if (fd < 0) {
         // A folder the player may not write, holding a save the player may.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -90,25 +91,54 @@ bool save(std::string_view text)
     return !error;
 }
 
-TEST_F(SaveFileTest, TheNextSaveRemovesTheNewFilesOfSavesThatWereKilled)
+// The process id of a process that has ended.
+pid_t anEndedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(SaveFileTest, TheNextSaveRemovesTheNewFilesOfSavesThatWereKilledAndNoOther)
 {
     writeFileBytes("game.sav", "old");
-    for (const char* leftover : {"game.sav.new-AbC123", "game.sav.new-000000"})
+    const std::string dead = std::to_string(anEndedProcess());
+    for (const std::string& leftover :
+         {"game.sav.new-" + dead + "-AbC123", "game.sav.new-" + dead + "-000000"})
         writeFileBytes(leftover, " 1 \r\n");
-    // Not the game's own: the player's files, other patterns, anything that is no plain file.
+    // The new files of games still running: another game saving in this folder, this one.
+    const std::string alive = "game.sav.new-" + std::to_string(::getppid()) + "-xYz789";
+    const std::string mine = "game.sav.new-" + std::to_string(::getpid()) + "-mine00";
+    writeFileBytes(alive, "a save being written");
+    writeFileBytes(mine, "a save being written");
+    // Not the game's own: the player's files (a transcript named like a new file), other
+    // patterns, anything that is no plain file.
     writeFileBytes("game.sav.backup", "mine");
-    writeFileBytes("game.sav.new-1234567", "mine");
-    writeFileBytes("other.sav.new-AbC123", "mine");
+    writeFileBytes("game.sav.new-abcdef", "a transcript");
+    writeFileBytes("game.sav.new-" + dead + "-1234567", "mine");
+    writeFileBytes("game.sav.new-0" + dead + "-AbC123", "mine");
+    writeFileBytes("other.sav.new-" + dead + "-AbC123", "mine");
     writeFileBytes("target", "mine");
-    std::filesystem::create_symlink("target", "game.sav.new-link00");
-    std::filesystem::create_directory("game.sav.new-dir000");
+    std::filesystem::create_symlink("target", "game.sav.new-" + dead + "-link00");
+    std::filesystem::create_directory("game.sav.new-" + dead + "-dir000");
 
     ASSERT_TRUE(save("new"));
-    EXPECT_EQ(testing::directoryNames("."),
-              (std::vector<std::string>{"game.sav", "game.sav.backup", "game.sav.new-1234567",
-                                        "game.sav.new-dir000", "game.sav.new-link00",
-                                        "other.sav.new-AbC123", "target"}));
+    std::vector<std::string> kept{"game.sav",
+                                  "game.sav.backup",
+                                  "game.sav.new-" + dead + "-1234567",
+                                  "game.sav.new-" + dead + "-dir000",
+                                  "game.sav.new-" + dead + "-link00",
+                                  "game.sav.new-0" + dead + "-AbC123",
+                                  "game.sav.new-abcdef",
+                                  alive,
+                                  mine,
+                                  "other.sav.new-" + dead + "-AbC123",
+                                  "target"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(testing::directoryNames("."), kept);
     EXPECT_EQ(fileBytes("target"), "mine");
+    EXPECT_EQ(fileBytes("game.sav.new-abcdef"), "a transcript");
     EXPECT_EQ(fileBytes("game.sav"), "new");
 }
 
@@ -169,9 +199,10 @@ TEST_F(SaveFileTest, AFileSystemThatRefusesModesStillTakesTheSave)
         EXPECT_EQ(fileBytes("game.sav"), text);
     }
     std::filesystem::remove("game.sav");
-    std::filesystem::create_symlink("not-yet.sav", "game.sav");
+    writeFileBytes("linked.sav", "the old save, longer than the new");
+    std::filesystem::create_symlink("linked.sav", "game.sav");
     EXPECT_FALSE(PosixSaveStore(::write, refusesModes).write("linked").has_value());
-    EXPECT_EQ(fileBytes("not-yet.sav"), "linked");
+    EXPECT_EQ(fileBytes("linked.sav"), "linked");
     for (const std::string& name : testing::directoryNames("."))
         EXPECT_EQ(name.find(".new-"), std::string::npos) << name << " was left beside";
 }
@@ -222,24 +253,92 @@ TEST_P(SaveThroughLinkTest, TheLinkStaysALinkAndItsFileGetsTheSave)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SaveThroughLinkTest,
+    ::testing::Values(LinkCase{"IntoAnotherFolder",
+                               [](const auto&) {
+                                   std::filesystem::create_symlink("saves/mine.sav", "game.sav");
+                               },
+                               "saves/mine.sav", true},
+                      LinkCase{"ByItsFullPath",
+                               [](const auto& scratch) {
+                                   std::filesystem::create_symlink(scratch / "saves/mine.sav",
+                                                                   "game.sav");
+                               },
+                               "saves/mine.sav", true},
+                      LinkCase{"ThroughALinkInAnotherFolder",
+                               [](const auto&) {
+                                   std::filesystem::create_symlink("mine.sav", "saves/link.sav");
+                                   std::filesystem::create_symlink("saves/link.sav", "game.sav");
+                               },
+                               "saves/mine.sav", true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(SaveFileTest, ALinkToNothingIsRefusedAndCreatesNothing)
+{
+    std::filesystem::create_directory("saves");
+    for (const char* to : {"saves/mine.sav", "gone/mine.sav"}) {
+        std::filesystem::remove("game.sav");
+        std::filesystem::create_symlink(to, "game.sav");
+        const std::optional<FileError> error = PosixSaveStore().write("new");
+        ASSERT_TRUE(error.has_value()) << to;
+        EXPECT_EQ(error->errorNumber, ERROR_PATH_NOT_FOUND) << to;
+        EXPECT_FALSE(std::filesystem::exists(to)) << to;
+        EXPECT_EQ(testing::directoryNames("saves"), Names{});
+    }
+}
+
+// A folder anyone may write, as /tmp is: sticky, so that each may remove only their own.
+struct PlantedLinkCase {
+    const char* name;
+    mode_t folderMode;
+    uid_t linkOwner;    // who planted game.sav
+    uid_t folderOwner;  // whose the folder is
+    bool followed;      // whether the save may go through the link to the player's file
+};
+
+void PrintTo(const PlantedLinkCase& row, std::ostream* out) { *out << row.name; }
+
+class PlantedLinkTest : public SaveFileTest,
+                        public ::testing::WithParamInterface<PlantedLinkCase> {};
+
+TEST_P(PlantedLinkTest, IsFollowedOnlyWhereTheKernelWouldFollowIt)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can plant a link in someone else's name";
+    const PlantedLinkCase& row = GetParam();
+    writeFileBytes("profile", "the player's own file");
+    std::filesystem::create_directory("shared");
+    ASSERT_EQ(::chmod("shared", row.folderMode), 0);
+    ASSERT_EQ(::chown("shared", row.folderOwner, row.folderOwner), 0);
+    const std::string link = "shared/game.sav";
+    std::filesystem::create_symlink(directory.path() / "profile", link);
+    ASSERT_EQ(::lchown(link.c_str(), row.linkOwner, row.linkOwner), 0);
+    std::filesystem::current_path("shared");
+
+    const std::optional<FileError> error = PosixSaveStore().write("new");
+    std::filesystem::current_path(directory.path());
+    EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link itself stays";
+    if (row.followed) {
+        EXPECT_FALSE(error.has_value());
+        EXPECT_EQ(fileBytes("profile"), "new");
+        return;
+    }
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->errorNumber, ERROR_PERMISSION_DENIED);
+    EXPECT_EQ(fileBytes("profile"), "the player's own file");
+    EXPECT_EQ(testing::directoryNames("shared"), Names{"game.sav"}) << "nothing left beside";
+}
+
+constexpr uid_t ROOT = 0;
+constexpr uid_t SOMEONE_ELSE = 65534;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlantedLinkTest,
     ::testing::Values(
-        LinkCase{"IntoAnotherFolder",
-                 [](const auto&) { std::filesystem::create_symlink("saves/mine.sav", "game.sav"); },
-                 "saves/mine.sav", true},
-        LinkCase{"ByItsFullPath",
-                 [](const auto& scratch) {
-                     std::filesystem::create_symlink(scratch / "saves/mine.sav", "game.sav");
-                 },
-                 "saves/mine.sav", true},
-        LinkCase{"ThroughALinkInAnotherFolder",
-                 [](const auto&) {
-                     std::filesystem::create_symlink("mine.sav", "saves/link.sav");
-                     std::filesystem::create_symlink("saves/link.sav", "game.sav");
-                 },
-                 "saves/mine.sav", true},
-        LinkCase{"ToAFileNotYetThere",
-                 [](const auto&) { std::filesystem::create_symlink("saves/mine.sav", "game.sav"); },
-                 "saves/mine.sav", false}),
+        PlantedLinkCase{"BySomeoneElseInAStickyFolderForAll", 01777, SOMEONE_ELSE, ROOT, false},
+        PlantedLinkCase{"ByThePlayerInAStickyFolderForAll", 01777, ROOT, ROOT, true},
+        PlantedLinkCase{"ByTheFoldersOwnerInAStickyFolderForAll", 01777, SOMEONE_ELSE, SOMEONE_ELSE,
+                        true},
+        PlantedLinkCase{"BySomeoneElseInAFolderForAllNotSticky", 0777, SOMEONE_ELSE, ROOT, true},
+        PlantedLinkCase{"BySomeoneElseInAStickyFolderOfItsOwner", 01755, SOMEONE_ELSE, ROOT, true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SaveFileTest, ALinkThatLeadsToItselfIsRefused)
@@ -396,6 +495,21 @@ TEST_F(FailedSaveTest, AFullDiskLeavesTheOldSaveWhole)
     }
     EXPECT_EQ(save(::write), (Lines{"Saving...Done."})) << "once there is room, the save succeeds";
     EXPECT_NE(fileBytes(SAVE_FILE_NAME), OLD_SAVE);
+}
+
+// The write of a save whose new file something else takes away meanwhile.
+ssize_t newFileTakenAway(int fd, const void* data, std::size_t size)
+{
+    for (const std::string& name : testing::directoryNames("."))
+        if (name.starts_with("game.sav.new-")) std::filesystem::remove(name);
+    return ::write(fd, data, size);
+}
+
+TEST_F(FailedSaveTest, ANewFileTakenAwayIsAFileAccessErrorNotAPathNotFound)
+{
+    expectReported(save(newFileTakenAway), ERROR_FILE_ACCESS);
+    EXPECT_EQ(fileBytes(SAVE_FILE_NAME), OLD_SAVE);
+    EXPECT_EQ(testing::directoryNames("."), Names{"game.sav"});
 }
 
 TEST_F(FailedSaveTest, ADirectoryInTheWayIsRefusedAndStays)
