@@ -212,6 +212,28 @@ test('a load brings back the rooms seen when that game was saved, and no others'
     assert.deepEqual((await drawn(game)).rooms, [ENTRANCE]);
   }));
 
+test('the map refits its panel when the window is resized', () =>
+  withGame(async (game) => {
+    await game.page.setViewport({ width: 1600, height: 720 });
+    await startNewGame(game);
+    // West to the toolshed: a map three rooms wide, drawn larger than its narrower panel.
+    await walk(game, [
+      ['s', FOUNTAIN],
+      ['w', 6],
+      ['n', 7],
+      ['w', 8],
+    ]);
+    const width = () => game.page.$eval('#map svg', (svg) => Number(svg.getAttribute('width')));
+    const wide = await width();
+    await game.page.setViewport({ width: 1280, height: 800 });
+    await game.page.waitForFunction(
+      (wide) => Number(document.querySelector('#map svg').getAttribute('width')) < wide,
+      {},
+      wide,
+    );
+    assert.ok((await width()) < wide);
+  }));
+
 test('the Map switch hides and shows the panel, and the page remembers it', () =>
   withGame(async (game) => {
     const shown = () => game.page.$eval('#map', (map) => !map.hidden && map.offsetHeight > 0);

@@ -167,6 +167,7 @@ for (const [width, height] of [
       await game.page.waitForFunction(() => document.getElementById('reading-input').value === 's');
       await game.page.keyboard.press('Enter');
       await game.waitForText(/>s\n(.*\n)*>s\n/);
+      if (width === 390) await game.page.screenshot({ path: join(ROOT, 'doc', 'web-phone.png') });
 
       await game.page.tap('#reading-switch'); // the 80x25 screen, scaled to the width
       assert.deepEqual(await cutOff(), { out: [], scrolls: false }, 'the screen');
