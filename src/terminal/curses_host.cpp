@@ -77,6 +77,20 @@ std::string resetBytes()
     return bytes;
 }
 
+// The terminal's scroll region as its lines 1 to `height`, the cursor kept where it stands;
+// nothing for a terminal without a region or without a way to keep the cursor's place.
+std::string scrollRegionBytes(int height)
+{
+    if (!hasCapability("csr") || !hasCapability("sc") || !hasCapability("rc")) return {};
+    std::string bytes;
+    collecting = &bytes;
+    tputs(tigetstr("sc"), 1, collect);
+    tputs(tiparm(tigetstr("csr"), 0, height - 1), 1, collect);
+    tputs(tigetstr("rc"), 1, collect);
+    collecting = nullptr;
+    return bytes;
+}
+
 }  // namespace
 
 CursesHost::CursesHost()
@@ -149,6 +163,7 @@ void CursesHost::followSize()
         columns_ = COLS;
     }
     resize_term(std::min(lines_, SCREEN_LINES), std::min(columns_, SCREEN_COLUMNS));
+    shellRegionBytes_ = scrollRegionBytes(lines_);
 }
 
 // What the screen's signals left to do: after a stop from outside the modes and the whole
@@ -188,6 +203,11 @@ void CursesHost::start()
     if (haveShellModes_) crash_.arm(STDOUT_FILENO, resetBytes_, shellModes_);
     palette_.start();
     redraw();
+    // newterm set the scroll region to the size in the terminal's description (24 lines for
+    // most), which ncurses then takes for the whole of its screen: a scroll of the text would
+    // leave the bottom line behind. The region is set to the size ncurses draws, after its
+    // first drawing has sent what newterm left to send.
+    if (!writeAll(outputFd_, scrollRegionBytes(LINES)) && errno == EINTR) cut_ = true;
 }
 
 CursesHost::~CursesHost()
@@ -205,6 +225,9 @@ CursesHost::~CursesHost()
         if (haveShellModes_) tcsetattr(STDOUT_FILENO, TCSANOW, &shellModes_);
         writeAll(STDOUT_FILENO, resetBytes_);
     }
+    // ncurses leaves its own scroll region behind (the game's 25 lines): the shell gets the
+    // terminal's whole height back.
+    writeAll(STDOUT_FILENO, shellRegionBytes_);
     // Leaving the alternate screen wiped the game's last screen: it is written out again, so
     // the player can still read it, and the prompt comes below it in the terminal's colours.
     if (presented_) {

@@ -55,11 +55,12 @@ private:
     bool unicode_ = false;
     termios shellModes_{};
     bool haveShellModes_ = false;
-    std::string resetBytes_;    // what ends the full screen, worked out while curses runs
-    int outputFd_ = -1;         // ncurses' own descriptor of the terminal
-    FILE* output_ = nullptr;    // and its stream
-    bool cut_ = false;          // a break took the descriptor while ncurses waited on it
-    void* terminal_ = nullptr;  // the curses SCREEN
+    std::string resetBytes_;        // what ends the full screen, worked out while curses runs
+    std::string shellRegionBytes_;  // the whole terminal as the scroll region, at its size now
+    int outputFd_ = -1;             // ncurses' own descriptor of the terminal
+    FILE* output_ = nullptr;        // and its stream
+    bool cut_ = false;              // a break took the descriptor while ncurses waited on it
+    void* terminal_ = nullptr;      // the curses SCREEN
     CursesPalette palette_;
     ScreenImage model_;  // what the game presented last
     ScreenImage drawn_;  // what the terminal shows, while drawnValid_

@@ -462,6 +462,52 @@ TEST_F(GameInTerminal, AWalkThroughAFewRoomsEndsWithTheQuitQuestion)
     EXPECT_NE(all.find("[exit=0]"), std::string::npos) << all;
 }
 
+struct ScrollCase {
+    const char* name;
+    const char* term;
+    int height;
+};
+
+class Scrolling : public GameInTerminal, public ::testing::WithParamInterface<ScrollCase> {};
+
+// The text scrolls up as the game writes: every line moves, the typed ones too, and after
+// the game the shell scrolls the terminal's whole height again.
+TEST_P(Scrolling, MovesEveryLineAndLeavesTheShellTheWholeTerminal)
+{
+    const std::string shellAfter = "; seq 1 59; printf 60; sleep 60";
+    pane_ = std::make_unique<TmuxPane>(gameScript(dir_.path(), GetParam().term) + shellAfter, 80,
+                                       GetParam().height);
+    ASSERT_TRUE(pane_->waitForText(TITLE)) << pane_->text();
+    pane_->sendKeys({"x"});
+    ASSERT_TRUE(pane_->waitForText(LOAD_QUESTION)) << pane_->text();
+    pane_->sendKeys({"n"});
+    ASSERT_TRUE(pane_->waitForText(FIRST_ROOM)) << pane_->text();
+    for (const char* step : {"s", "e", "list"}) {
+        pane_->type(step);
+        pane_->sendKeys({"Enter"});
+    }
+    ASSERT_TRUE(pane_->waitForText("Your gold:  1000")) << pane_->text();
+    const std::string screen = pane_->text();
+    for (const char* typed : {">s\nBy a large Fountain\n", ">e\nIn the Village Shop\n",
+                              "clerk.\n>list\nThe clerk says"})
+        EXPECT_NE(screen.find(typed), std::string::npos) << typed << "\n" << screen;
+
+    pane_->type("quit");
+    pane_->sendKeys({"Enter", "y"});
+    ASSERT_TRUE(pane_->waitUntil([](const std::string& shown) {
+        return shown.find("\n60") != std::string::npos;
+    })) << pane_->text();
+    const auto lines = splitLines(pane_->text());
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(GetParam().height)) << pane_->text();
+    EXPECT_EQ(lines.back(), "60") << pane_->text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, Scrolling,
+                         ::testing::Values(ScrollCase{"Tmux", "tmux-256color", 25},
+                                           ScrollCase{"Xterm", "xterm", 25},
+                                           ScrollCase{"TallScreen", "screen", 32}),
+                         caseName<ScrollCase>);
+
 TEST_F(GameInTerminal, AResizeDuringPlayKeepsTheGameGoing)
 {
     startAtPrompt();
