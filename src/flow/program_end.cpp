@@ -7,8 +7,11 @@
 
 #include "command/word_completion.hpp"
 #include "console/console.hpp"
+#include "flow/play_recorder.hpp"
 #include "flow/program.hpp"
+#include "flow/recorded_saves.hpp"
 #include "flow/recording_host.hpp"
+#include "flow/replay_host.hpp"
 
 namespace vellumore {
 
@@ -53,17 +56,38 @@ int playOn(Console& console, SaveStore& saves, PlayWatcher* watcher, std::string
 
 int playToTheEnd(Host& host, SaveStore& saves, const RunSetup& setup, std::string& failure)
 {
+    // From the host outwards: the replay answers first, the recording writes down what the
+    // game was answered, the transcript what it showed.
+    std::optional<ReplayHost> replaying;
+    std::optional<ReplaySaves> replayedSaves;
+    std::optional<PlayRecorder> recorder;
+    std::optional<RecordedSaves> recordedSaves;
     std::optional<RecordingHost> recording;
     std::optional<Console> console;
+    Host* played = &host;
+    SaveStore* kept = &saves;
     try {
-        if (setup.record != nullptr) recording.emplace(host, *setup.record);
-        console.emplace(recording ? *recording : host);
+        if (setup.replay != nullptr) {
+            played = &replaying.emplace(*played, *setup.replay->recording, setup.replay->speed);
+            kept = &replayedSaves.emplace(*replaying);
+        }
+        if (setup.recording != nullptr) {
+            played = &recorder.emplace(*played, *setup.recording);
+            kept = &recordedSaves.emplace(*kept, *recorder);
+        }
+        if (setup.record != nullptr) played = &recording.emplace(*played, *setup.record);
+        console.emplace(*played);
         if (setup.completion) console->setCompleter(wordsAfter);
     } catch (const std::exception& error) {  // no memory for the screen: nothing shown yet
         failure = describeFailure(error);
         return STATUS_FAILURE;
     }
-    return playOn(*console, saves, setup.watcher, failure);
+    int status = playOn(*console, *kept, setup.watcher, failure);
+    if (replaying) {
+        setup.replay->note = replaying->note();
+        if (!setup.replay->note.empty() && status == STATUS_OK) status = STATUS_FAILURE;
+    }
+    return status;
 }
 
 }  // namespace vellumore

@@ -10,17 +10,30 @@ namespace vellumore {
 class Host;
 class LineRecord;
 class PlayWatcher;
+class RecordingSink;
+class RecordingText;
 class SaveStore;
 
 inline constexpr int STATUS_OK = 0;
 inline constexpr int STATUS_FATAL_ERROR = 1;  // the report stands on the screen
 inline constexpr int STATUS_FAILURE = 2;      // the program itself, or its command line, went wrong
 
+// A recording played again before the game plays on: its text, judged whole, and how much
+// faster its waits pass (0: at once). After the run, `note` says where the replay went
+// astray, or that the game ended before the recording did; empty when it went as recorded.
+struct Replay {
+    RecordingText* recording = nullptr;
+    double speed = 1;
+    std::string note;
+};
+
 // What a front end chooses for its run, besides its host.
 struct RunSetup {
-    bool completion = false;         // Tab completes words: a player at a keyboard
-    PlayWatcher* watcher = nullptr;  // a view beside the screen that follows the game
-    LineRecord* record = nullptr;    // where the game's lines go besides the screen
+    bool completion = false;             // Tab completes words: a player at a keyboard
+    PlayWatcher* watcher = nullptr;      // a view beside the screen that follows the game
+    LineRecord* record = nullptr;        // where the game's lines go besides the screen
+    RecordingSink* recording = nullptr;  // where the game's recording goes
+    Replay* replay = nullptr;            // answers from a recording first; no saved game touched
 };
 
 // What went wrong, in words for the error stream; none of them takes memory to say.
@@ -29,7 +42,8 @@ const char* describeFailure(const std::exception& error);
 // Builds the run's Console on the host, with the set-up's completion, watcher and record,
 // and runs the program until it ends, by quitting, the victory, the break key or an error,
 // keeping the saved game in `saves`; then presents its last screen. Nothing escapes. For
-// STATUS_FAILURE, `failure` says what went wrong.
+// STATUS_FAILURE, `failure` says what went wrong. A replay that went astray ends the game
+// there with STATUS_FAILURE.
 int playToTheEnd(Host& host, SaveStore& saves, const RunSetup& setup, std::string& failure);
 
 }  // namespace vellumore

@@ -3,6 +3,10 @@
 
 #include <getopt.h>
 
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace vellumore {
@@ -12,12 +16,18 @@ namespace {
 // Long options without a short form get codes beyond every character.
 constexpr int OPTION_PLAIN = 256;
 constexpr int OPTION_TRANSCRIPT = 257;
+constexpr int OPTION_RECORD = 258;
+constexpr int OPTION_REPLAY = 259;
+constexpr int OPTION_SPEED = 260;
 
 constexpr option LONG_OPTIONS[] = {
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {"plain", no_argument, nullptr, OPTION_PLAIN},
     {"transcript", required_argument, nullptr, OPTION_TRANSCRIPT},
+    {"record", required_argument, nullptr, OPTION_RECORD},
+    {"replay", required_argument, nullptr, OPTION_REPLAY},
+    {"speed", required_argument, nullptr, OPTION_SPEED},
     {nullptr, 0, nullptr, 0},
 };
 // The leading colon makes a missing value ':' rather than '?', and silences getopt.
@@ -37,6 +47,18 @@ std::string longName(int code)
     for (const option& known : LONG_OPTIONS)
         if (known.name != nullptr && known.val == code) return std::string("--") + known.name;
     return {};
+}
+
+// A speed of the replay: a number of 0 or more, written in full.
+std::optional<double> speedOf(const char* text)
+{
+    char* end = nullptr;
+    errno = 0;
+    const double speed = std::strtod(text, &end);
+    if (end == text || *end != '\0' || errno != 0 || !(speed >= 0) || !std::isfinite(speed) ||
+        std::string_view(text).find_first_of("xXnN") != std::string_view::npos)
+        return std::nullopt;
+    return speed;
 }
 
 CommandLine refused(std::string complaint)
@@ -60,6 +82,7 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments)
     const int argc = static_cast<int>(words.size());
 
     CommandLine line;
+    bool speedGiven = false;
     optind = 0;  // glibc starts afresh, so that the function may be called more than once
     opterr = 0;
     for (;;) {
@@ -78,8 +101,24 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments)
             case OPTION_TRANSCRIPT:
                 line.transcript = optarg;
                 break;
+            case OPTION_RECORD:
+                line.record = optarg;
+                break;
+            case OPTION_REPLAY:
+                line.replay = optarg;
+                break;
+            case OPTION_SPEED: {
+                const auto speed = speedOf(optarg);
+                if (!speed)
+                    return refused("option '--speed' needs a number of 0 or more, not " +
+                                   quoted(optarg));
+                line.speed = *speed;
+                speedGiven = true;
+                break;
+            }
             case ':':
-                return refused("option " + quoted(longName(optopt)) + " needs a file name");
+                return refused("option " + quoted(longName(optopt)) +
+                               (optopt == OPTION_SPEED ? " needs a number" : " needs a file name"));
             default:
                 // -h and -V never fail: a known option here is a long one given a value.
                 if (!longName(optopt).empty())
@@ -93,12 +132,14 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments)
     }
     if (optind < argc)
         return refused("unexpected argument " + quoted(argv[static_cast<std::size_t>(optind)]));
+    if (speedGiven && !line.replay) return refused("option '--speed' goes with '--replay'");
     return line;
 }
 
 std::string usageText()
 {
-    return "Usage: vellumore [--plain] [--transcript FILE]\n"
+    return "Usage: vellumore [--plain] [--transcript FILE] [--record FILE]\n"
+           "                 [--replay FILE [--speed N]]\n"
            "A text adventure: slay the wizard Mordimar and bring back the Orb of Destiny.\n"
            "\n"
            "  -h, --help             show this help and exit\n"
@@ -107,6 +148,12 @@ std::string usageText()
            "                         for screen readers, braille displays, any size\n"
            "      --transcript FILE  append everything the game shows and every line typed\n"
            "                         to FILE\n"
+           "      --record FILE      write every key and clock reading of the game to FILE,\n"
+           "                         a recording that --replay plays again exactly\n"
+           "      --replay FILE      play the recording in FILE again, then play on from\n"
+           "                         where it ends; Ctrl+C stops it; saves stay in memory\n"
+           "      --speed N          with --replay: waits last 1/N of their recorded time\n"
+           "                         (default 1; 0: no waits)\n"
            "\n"
            "Files:\n"
            "  game.sav               the saved game, in the current directory\n"
@@ -114,8 +161,9 @@ std::string usageText()
            "Exit status:\n"
            "  0  the game ended: quit, won, Ctrl+C, a signal or the end of the input\n"
            "  1  a fatal error ended it (its report stands on the screen)\n"
-           "  2  a wrong command line, a transcript that cannot be opened, or a terminal\n"
-           "     that cannot show the full screen\n";
+           "  2  a wrong command line, a transcript or recording that cannot be opened,\n"
+           "     a recording that cannot be replayed, or a terminal that cannot show the\n"
+           "     full screen\n";
 }
 
 std::string versionText() { return "vellumore " VELLUMORE_VERSION "\n"; }

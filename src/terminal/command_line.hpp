@@ -1,5 +1,6 @@
 // The program's command line, read as GNU programs read theirs:
-// vellumore [--plain] [--transcript FILE], and --help and --version.
+// vellumore [--plain] [--transcript FILE] [--record FILE] [--replay FILE [--speed N]], and
+// --help and --version.
 #pragma once
 
 #include <optional>
@@ -13,6 +14,9 @@ struct CommandLine {
     Action action = Action::PLAY;
     bool plain = false;                     // plain lines also on a terminal
     std::optional<std::string> transcript;  // the file that gets a record of the game
+    std::optional<std::string> record;      // the file that gets the game's recording
+    std::optional<std::string> replay;      // the recording played again
+    double speed = 1;                       // how much faster the replay's waits pass; 0: at once
     std::string complaint;                  // REFUSE: what was wrong, as one line
 };
 

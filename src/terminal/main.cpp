@@ -15,11 +15,13 @@
 
 #include "console/host.hpp"
 #include "flow/program_end.hpp"
+#include "flow/recording_format.hpp"
 #include "terminal/command_line.hpp"
 #include "terminal/curses_host.hpp"
 #include "terminal/plain_host.hpp"
 #include "terminal/plain_terminal.hpp"
 #include "terminal/posix_save_store.hpp"
+#include "terminal/recording_file.hpp"
 #include "terminal/transcript.hpp"
 
 namespace vellumore {
@@ -61,26 +63,64 @@ void openTerminal(Terminal& terminal, bool plain)
     if (terminal.typedAt) terminal.keys.emplace(STDIN_FILENO);
 }
 
-// Everything in one scope: the host's destructor gives the terminal back before a word of
-// a failure, or of a transcript cut short, goes to the error stream.
-int play(const CommandLine& options, std::string& failure, std::string& transcriptNote)
+// The recording to replay, read and judged whole before anything else is opened: a refused
+// one starts no game and empties no file of --record.
+std::optional<RecordingText> readReplay(const CommandLine& options, std::string& failure)
 {
+    if (!options.replay) return std::nullopt;
+    RecordingRead read = readRecordingFile(*options.replay);
+    if (read.complaint.empty()) {
+        if (const auto fault = RecordingText::judge(read.text))
+            read.complaint = "the recording '" + *options.replay + "' " + *fault;
+    }
+    if (!read.complaint.empty()) {
+        failure = read.complaint;
+        return std::nullopt;
+    }
+    return RecordingText(std::move(read.text));
+}
+
+// What the replay has to say after the game: where it went astray, or a last line cut short.
+void noteReplay(const std::string& path, const Replay& replay, std::vector<std::string>& notes)
+{
+    const std::string named = "the recording '" + path + "'";
+    if (const auto cut = replay.recording->cutLine())
+        notes.push_back(named + " ends in the middle of line " + std::to_string(*cut) +
+                        ", which was not replayed");
+    if (!replay.note.empty()) notes.push_back(named + ": " + replay.note);
+}
+
+// The host's destructor gives the terminal back before a word of a failure, or of a file
+// cut short, goes to the error stream.
+int play(const CommandLine& options, std::string& failure, std::vector<std::string>& notes)
+{
+    std::optional<RecordingText> recorded = readReplay(options, failure);
+    if (options.replay && !recorded) return STATUS_FAILURE;
     std::optional<Transcript> transcript;  // opened before any terminal mode
+    std::optional<RecordingFile> recording;
     Terminal terminal;
     try {
         if (options.transcript) transcript.emplace(*options.transcript);
+        if (options.record) recording.emplace(*options.record);
         openTerminal(terminal, options.plain);
     } catch (const std::exception& error) {
         failure = describeFailure(error);
         return STATUS_FAILURE;
     }
+    std::optional<Replay> replay;
+    if (recorded)
+        replay.emplace(Replay{.recording = &*recorded, .speed = options.speed, .note = {}});
     const RunSetup setup{.completion = terminal.typedAt,
-                         .record = transcript ? &*transcript : nullptr};
+                         .record = transcript ? &*transcript : nullptr,
+                         .recording = recording ? &*recording : nullptr,
+                         .replay = replay ? &*replay : nullptr};
     PosixSaveStore saves;
     const int status = playToTheEnd(*terminal.host, saves, setup, failure);
     // While the host's signals still hold: a last line over the file-size limit fails as the
     // others would, and a break ends a last wait on the file.
-    if (transcript) transcriptNote = transcript->finish();
+    if (transcript) notes.push_back(transcript->finish());
+    if (recording) notes.push_back(recording->finish());
+    if (replay) noteReplay(*options.replay, *replay, notes);
     return status;
 }
 
@@ -104,15 +144,16 @@ int run(const std::vector<std::string>& arguments)
             break;
     }
     std::string failure;
-    std::string transcriptNote;
+    std::vector<std::string> notes;  // of the files beside the game, each a line or empty
     int status = STATUS_FAILURE;
     try {
-        status = play(options, failure, transcriptNote);
+        status = play(options, failure, notes);
     } catch (...) {
         failure = "unknown failure";
     }
     if (!failure.empty()) std::cerr << "vellumore: " << failure << '\n';
-    if (!transcriptNote.empty()) std::cerr << "vellumore: " << transcriptNote << '\n';
+    for (const std::string& note : notes)
+        if (!note.empty()) std::cerr << "vellumore: " << note << '\n';
     return status;
 }
 

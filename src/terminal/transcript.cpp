@@ -1,141 +1,33 @@
 // The transcript file: appended to at every prompt, never anything else written.
 #include "terminal/transcript.hpp"
 
-#include <fcntl.h>
-#include <limits.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <stdexcept>
-
-#include "terminal/break_signals.hpp"
-#include "terminal/descriptors.hpp"
-#include "world/save_file.hpp"
-
 namespace vellumore {
 
-namespace {
-
-// Without a wait: a FIFO nobody reads would hold the game before its start for good; so it
-// is refused (ENXIO) like any file that cannot be opened.
-constexpr int APPENDING = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-constexpr int LINKS_MAX = 40;  // as many as the system follows in one path
-
-bool sameFile(const struct stat& a, const struct stat& b)
+Transcript::Transcript(const std::string& path)
+    : file_(path, "transcript", OutputFile::Opening::APPENDED)
 {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-bool isSavedGame(int fd)
-{
-    struct stat opened {};
-    struct stat saved {};
-    return ::fstat(fd, &opened) == 0 && ::stat(std::string(SAVE_FILE_NAME).c_str(), &saved) == 0 &&
-           sameFile(opened, saved);
-}
-
-// The name the saved game will have, in the current directory, before there is one.
-bool namesSavedGame(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (path.substr(slash + 1) != SAVE_FILE_NAME) return false;
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    struct stat there {};
-    struct stat here {};
-    return ::stat(folder.c_str(), &there) == 0 && ::stat(".", &here) == 0 && sameFile(there, here);
-}
-
-// Where a link at `path` leads, read as the system reads it: beside the link unless it
-// begins at the root. Empty when `path` is no link (any more).
-std::string linkTarget(const std::string& path)
-{
-    char target[PATH_MAX];
-    const auto length = ::readlink(path.c_str(), target, sizeof target);
-    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof target) return {};
-    const std::string read(target, static_cast<std::size_t>(length));
-    const auto slash = path.rfind('/');
-    if (read.starts_with('/') || slash == std::string::npos) return read;
-    return path.substr(0, slash + 1) + read;
-}
-
-[[noreturn]] void refuseAsSavedGame(const std::string& path)
-{
-    throw std::runtime_error("the transcript '" + path +
-                             "' is the saved game, which only save writes");
-}
-
-[[noreturn]] void refuseToOpen(const std::string& path, int error)
-{
-    throw std::runtime_error("cannot open the transcript '" + path + "': " + std::strerror(error));
-}
-
-// A file that is not there yet is made only where its name leads: a link that points to
-// nothing is followed a step at a time, so the file it would make is known, and refused
-// if it is to be the saved game, before anything is made.
-int openForAppending(const std::string& path)
-{
-    std::string name = path;
-    for (int links = 0; links <= LINKS_MAX; ++links) {
-        const int fd = ::open(name.c_str(), APPENDING);
-        if (fd >= 0) return fd;
-        if (errno != ENOENT) refuseToOpen(path, errno);
-        if (namesSavedGame(name)) refuseAsSavedGame(path);
-        const int made = ::open(name.c_str(), APPENDING | O_CREAT | O_EXCL, 0666);
-        if (made >= 0) return made;
-        if (errno != EEXIST) refuseToOpen(path, errno);
-        // A link to nothing (O_EXCL makes no file through one), or a file made meanwhile.
-        if (std::string target = linkTarget(name); !target.empty()) name = std::move(target);
-    }
-    refuseToOpen(path, ELOOP);
-}
-
-}  // namespace
-
-Transcript::Transcript(const std::string& path) : path_(path)
-{
-    fd_ = openForAppending(path);
-    if (isSavedGame(fd_)) {
-        ::close(fd_);
-        refuseAsSavedGame(path);
-    }
-    // The writes may wait for a slow reader. Should this fail, writeAll waits out EAGAIN too.
-    if (const int flags = ::fcntl(fd_, F_GETFL); flags >= 0)
-        ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
 }
 
 Transcript::~Transcript() { close(); }
 
 void Transcript::close()
 {
-    if (fd_ < 0) return;
+    if (!file_.isOpen()) return;
     // In two writes, not one joined string: a destructor that allocates could end the game
     // in an abort when memory runs out.
     if (!lines_.unfinished().empty()) {
-        send(lines_.unfinished());
-        send("\n");
+        file_.send(lines_.unfinished());
+        file_.send("\n");
     }
-    ::close(fd_);
-    fd_ = -1;
+    file_.close();
 }
 
 std::string Transcript::finish()
 {
     close();
-    if (error_ == 0) return {};
-    return "the transcript '" + path_ + "' stopped short: " + std::strerror(error_) +
-           "; the game went on without it";
+    return file_.finish();
 }
 
-void Transcript::send(std::string_view text)
-{
-    if (failed_ || writeAll(fd_, text)) return;
-    failed_ = true;
-    // A break cuts the record short on purpose; anything else the player hears of at the end.
-    if (!BreakSignals::raised()) error_ = errno != 0 ? errno : EIO;
-}
-
-void Transcript::record(const TextLog& log) { send(lines_.take(log)); }
+void Transcript::record(const TextLog& log) { file_.send(lines_.take(log)); }
 
 }  // namespace vellumore

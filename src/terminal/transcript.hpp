@@ -7,6 +7,7 @@
 
 #include "flow/recording_host.hpp"
 #include "pcscreen/transcript_lines.hpp"
+#include "terminal/output_file.hpp"
 
 namespace vellumore {
 
@@ -31,14 +32,10 @@ public:
     std::string finish();
 
 private:
-    void send(std::string_view text);
     void close();
 
-    std::string path_;
-    int fd_ = -1;
+    OutputFile file_;
     TranscriptLines lines_;
-    bool failed_ = false;  // a full disk or the like: the game goes on without a record
-    int error_ = 0;        // what failed it, unless a break did
 };
 
 }  // namespace vellumore

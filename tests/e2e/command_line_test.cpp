@@ -67,7 +67,7 @@ TEST_P(CommandLines, PrintWhatTheyAskForOrOneLineOfWhatWasWrong)
     }
 }
 
-const char* const USAGE = "Usage: vellumore [--plain] [--transcript FILE]\n";
+const char* const USAGE = "Usage: vellumore [--plain] [--transcript FILE] [--record FILE]\n";
 const std::string VERSION = std::string("vellumore ") + VELLUMORE_VERSION + "\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,14 +130,76 @@ INSTANTIATE_TEST_SUITE_P(
                         2,
                         "",
                         "vellumore: cannot open the transcript 'fifo': No such device or address\n",
-                        "fifo"}),
+                        "fifo"},
+        // The recording is opened with the transcript's checks.
+        CommandLineCase{"RecordingInAMissingFolder",
+                        {"--record", "no/such/r.txt"},
+                        2,
+                        "",
+                        "vellumore: cannot open the recording 'no/such/r.txt': "
+                        "No such file or directory\n"},
+        CommandLineCase{"RecordingIntoTheSavedGame",
+                        {"--plain", "--record=game.sav"},
+                        2,
+                        "",
+                        "vellumore: the recording 'game.sav' is the saved game, which only "
+                        "save writes\n"},
+        CommandLineCase{"RecordingThroughALinkToTheSavedGameToBe",
+                        {"--plain", "--record", "r.txt"},
+                        2,
+                        "",
+                        "vellumore: the recording 'r.txt' is the saved game, which only "
+                        "save writes\n",
+                        nullptr,
+                        "r.txt"},
+        CommandLineCase{"RecordingIntoAFifoNobodyReads",
+                        {"--plain", "--record", "fifo"},
+                        2,
+                        "",
+                        "vellumore: cannot open the recording 'fifo': No such device or address\n",
+                        "fifo"},
+        CommandLineCase{"ReplayOfNoFile",
+                        {"--plain", "--replay", "missing.txt"},
+                        2,
+                        "",
+                        "vellumore: cannot open the recording 'missing.txt': No such file or "
+                        "directory\n"},
+        CommandLineCase{"ReplayOfAFifo",
+                        {"--plain", "--replay", "fifo"},
+                        2,
+                        "",
+                        "vellumore: the recording 'fifo' is no plain file\n",
+                        "fifo"},
+        CommandLineCase{"SpeedWithoutAReplay",
+                        {"--speed", "2"},
+                        2,
+                        "",
+                        "vellumore: option '--speed' goes with '--replay'" + TRY_HELP},
+        CommandLineCase{
+            "SpeedOfNoNumber",
+            {"--replay", "r.txt", "--speed=fast"},
+            2,
+            "",
+            "vellumore: option '--speed' needs a number of 0 or more, not 'fast'" + TRY_HELP},
+        CommandLineCase{
+            "NegativeSpeed",
+            {"--replay", "r.txt", "--speed", "-1"},
+            2,
+            "",
+            "vellumore: option '--speed' needs a number of 0 or more, not '-1'" + TRY_HELP},
+        CommandLineCase{"SpeedWithoutANumber",
+                        {"--replay", "r.txt", "--speed"},
+                        2,
+                        "",
+                        "vellumore: option '--speed' needs a number" + TRY_HELP}),
     caseName<CommandLineCase>);
 
 TEST(CommandLine, HelpNamesEveryOptionTheFileAndTheExitStatuses)
 {
     const std::string help = runToEnd({VELLUMORE_BINARY, "--help"});
-    for (const char* part : {"-h, --help", "-V, --version", "--plain", "--transcript FILE",
-                             "game.sav", "Exit status:", "  0  ", "  1  ", "  2  "})
+    for (const char* part :
+         {"-h, --help", "-V, --version", "--plain", "--transcript FILE", "--record FILE",
+          "--replay FILE", "--speed N", "game.sav", "Exit status:", "  0  ", "  1  ", "  2  "})
         EXPECT_NE(help.find(part), std::string::npos) << part << "\n" << help;
     for (const auto& line : splitLines(help)) EXPECT_LE(line.size(), 79u) << line;
 }

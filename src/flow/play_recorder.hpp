@@ -1,0 +1,49 @@
+// The recording of a game as it is played, for any front end: the host between the game and
+// the one shown that writes down every answer that decides the play, in the order asked.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "console/host.hpp"
+#include "flow/recording_format.hpp"
+
+namespace vellumore {
+
+// Where the recording's lines go: a file, the page's memory.
+class RecordingSink {
+public:
+    virtual ~RecordingSink() = default;
+    virtual void writeLine(std::string_view line) = 0;  // without its line feed
+    // The game is about to wait for the player: what was written must be kept by now.
+    virtual void flush() = 0;
+};
+
+// Every key taken (or none), every wait with its length, every reading of the clock, and the
+// break when it comes; what the game draws is not recorded, since the replay draws it anew.
+// The first line names the format. A saved game's bytes come from the store's side
+// (RecordedSaves).
+class PlayRecorder final : public Host {
+public:
+    PlayRecorder(Host& played, RecordingSink& sink);
+
+    void present(const Screen& screen) override;
+    std::optional<Key> takeKey() override;
+    void waitForKeyOrTick(double tickDeadline) override;
+    void waitForTick(double tickDeadline) override;
+    double ticksSinceMidnight() override;
+    double ticksForRoll() override;
+    bool breakRequested() override;
+
+    void record(const RecordingEvent& event);
+
+private:
+    void recordWait(double before);
+    double recordTicks(RecordingEvent::Kind kind, double ticks);  // gives the ticks back
+
+    Host& played_;
+    RecordingSink& sink_;
+    std::uint64_t quiet_ = 0;  // the answers "no break" since the last event
+};
+
+}  // namespace vellumore

@@ -1,0 +1,87 @@
+// The recording of a game as text a person can read: a first line that names the format and
+// its version, then one event a line, each something the game asked of its host or its store.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/host.hpp"
+#include "world/save_file.hpp"
+
+namespace vellumore {
+
+inline constexpr std::string_view RECORDING_HEADER = "vellumore-recording 1";
+// Larger recordings are refused: a game of many hours fills a few megabytes.
+inline constexpr std::size_t RECORDING_LARGEST = 32 * 1024 * 1024;
+// The longest line: a saved game of the largest size a load reads, in hexadecimal.
+inline constexpr std::size_t RECORDING_LINE_LARGEST = 2 * (SAVE_FILE_LARGEST + 1) + 64;
+
+// The lines, one each:
+//   key 103           a key taken: its bytes in decimal (a key without a character: 0, scan code)
+//   nokey             a key asked for when none had come
+//   wait 18.5         a wait for a key or the clock, and how many ticks it lasted
+//   clock 1234.25     a reading of the clock, ticks since midnight
+//   roll 1234.25      the clock as a random roll read it
+//   break 12          the break: asked for, and refused that many times since the event before
+//   load 20300d0a...  the saved game's bytes as a load read them, in hexadecimal
+//   load-failed 53 1211, saved, save-failed 61 1203: a load or a save and how it ended
+// Numbers of ticks are written so that they read back to the very same double.
+struct RecordingEvent {
+    enum class Kind {
+        KEY,
+        NO_KEY,
+        WAIT,
+        CLOCK,
+        ROLL,
+        BREAK,
+        LOAD,
+        LOAD_FAILED,
+        SAVED,
+        SAVE_FAILED
+    };
+    Kind kind = Kind::NO_KEY;
+    Key key;                  // KEY
+    double ticks = 0;         // WAIT, CLOCK, ROLL
+    std::uint64_t quiet = 0;  // BREAK: the answers "no break" since the event before
+    std::string bytes;        // LOAD
+    int errorNumber = 0;      // LOAD_FAILED, SAVE_FAILED
+    int position = 0;
+};
+
+// The event as its line, without the line feed.
+std::string formatEvent(const RecordingEvent& event);
+// The event a line holds, or nothing for a line the format does not allow.
+std::optional<RecordingEvent> parseEvent(std::string_view line);
+
+// What the game asked for, in words, for the report of a replay that does not match.
+const char* eventName(RecordingEvent::Kind kind);
+
+// A whole recording's text, judged before anything is replayed, and then read an event at a time.
+class RecordingText {
+public:
+    // The complaint, as one line, when the text is no recording of this version, is too large,
+    // or holds a line the format does not allow; nothing when it may be replayed. A last line
+    // without its line feed (the game was killed as it wrote it) is no event but no fault.
+    static std::optional<std::string> judge(std::string_view text);
+    // A text judge() accepted.
+    explicit RecordingText(std::string text);
+
+    bool atEnd() const { return next_ >= wholeEnd_; }
+    RecordingEvent peek() const;  // the next event; not at the end
+    void advance();
+    std::size_t lineNumber() const { return line_; }  // the next event's line, counted from 1
+    // The line cut short at the end of the text, if there is one: its number.
+    std::optional<std::size_t> cutLine() const { return cutLine_; }
+
+private:
+    std::string text_;
+    std::size_t next_ = 0;      // where the next event's line begins
+    std::size_t wholeEnd_ = 0;  // the end of the last whole line
+    std::size_t line_ = 2;
+    std::optional<std::size_t> cutLine_;
+};
+
+}  // namespace vellumore

@@ -1,0 +1,150 @@
+// The recording's lines: every event reads back as it was written, ticks to the very bit,
+// and a line the format does not allow is no event.
+#include "flow/recording_format.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace vellumore {
+
+namespace {
+
+using Kind = RecordingEvent::Kind;
+
+RecordingEvent event(Kind kind)
+{
+    RecordingEvent e;
+    e.kind = kind;
+    return e;
+}
+
+RecordingEvent withTicks(Kind kind, double ticks)
+{
+    RecordingEvent e = event(kind);
+    e.ticks = ticks;
+    return e;
+}
+
+bool sameEvent(const RecordingEvent& a, const RecordingEvent& b)
+{
+    return a.kind == b.kind && a.key == b.key &&
+           std::memcmp(&a.ticks, &b.ticks, sizeof a.ticks) == 0 && a.quiet == b.quiet &&
+           a.bytes == b.bytes && a.errorNumber == b.errorNumber && a.position == b.position;
+}
+
+TEST(RecordingFormat, EveryEventReadsBackAsItWasWritten)
+{
+    std::vector<RecordingEvent> events;
+    RecordingEvent key = event(Kind::KEY);
+    key.key = "g";
+    events.push_back(key);
+    key.key = specialKey(scan::F12);  // a scan code above 127
+    events.push_back(key);
+    key.key = std::string(1, static_cast<char>(0xE9));
+    events.push_back(key);
+    events.push_back(event(Kind::NO_KEY));
+    events.push_back(event(Kind::SAVED));
+    RecordingEvent brk = event(Kind::BREAK);
+    brk.quiet = 123456789012ull;
+    events.push_back(brk);
+    RecordingEvent load = event(Kind::LOAD);
+    load.bytes = std::string(" 1 \r\n\0\xff", 7);
+    events.push_back(load);
+    load.bytes.clear();
+    events.push_back(load);
+    RecordingEvent failed = event(Kind::LOAD_FAILED);
+    failed.errorNumber = 53;
+    failed.position = 1211;
+    events.push_back(failed);
+    failed.kind = Kind::SAVE_FAILED;
+    failed.errorNumber = 61;
+    events.push_back(failed);
+    // Ticks as the clocks give them: any double must come back to the bit.
+    for (double ticks : {0.0, 0.1, 1.0 / 3, 1573039.9999999998, TICKS_PER_DAY, 5e-324, 1e300,
+                         std::nextafter(18.2, 0.0), std::numeric_limits<double>::max(), -2.5}) {
+        events.push_back(withTicks(Kind::CLOCK, ticks));
+        events.push_back(withTicks(Kind::ROLL, ticks));
+        if (ticks >= 0) events.push_back(withTicks(Kind::WAIT, ticks));
+    }
+    for (const RecordingEvent& written : events) {
+        const std::string line = formatEvent(written);
+        const auto read = parseEvent(line);
+        ASSERT_TRUE(read.has_value()) << line;
+        EXPECT_TRUE(sameEvent(*read, written)) << line << " reads back as " << formatEvent(*read);
+        EXPECT_EQ(line.find_first_of("\n\r"), std::string::npos) << line;
+    }
+}
+
+TEST(RecordingFormat, ALineTheFormatDoesNotAllowIsNoEvent)
+{
+    for (const char* line : {"",
+                             "key",
+                             "key 256",
+                             "key 0",
+                             "key 103 72",
+                             "key 0 72 1",
+                             "key 01",
+                             "key -1",
+                             "key  103",
+                             "key 103 ",
+                             " key 103",
+                             "Key 103",
+                             "nokey 1",
+                             "clock",
+                             "clock nan",
+                             "clock inf",
+                             "clock 0x1p3",
+                             "clock 1 2",
+                             "clock 1.",
+                             "clock .5",
+                             "clock 1e",
+                             "clock 1e999",
+                             "wait -1",
+                             "break",
+                             "break -1",
+                             "break 1.5",
+                             "load 0",
+                             "load 0g",
+                             "load AB",
+                             "load-failed 53",
+                             "saved 1",
+                             "save-failed 61 1203 1",
+                             "quit",
+                             "key\t103"})
+        EXPECT_FALSE(parseEvent(line).has_value()) << "'" << line << "'";
+}
+
+TEST(RecordingFormat, AWholeRecordingIsJudgedBeforeItIsReplayed)
+{
+    const std::string header = std::string(RECORDING_HEADER) + "\n";
+    EXPECT_EQ(RecordingText::judge(header + "key 103\nnokey\n"), std::nullopt);
+    EXPECT_EQ(RecordingText::judge(header), std::nullopt);
+    // Cut short in its last line: no fault, and that line is no event.
+    EXPECT_EQ(RecordingText::judge(header + "key 103\nclock 12"), std::nullopt);
+    RecordingText cut(header + "key 103\nclock 12");
+    EXPECT_EQ(cut.cutLine(), 3u);
+    EXPECT_EQ(cut.peek().kind, Kind::KEY);
+    cut.advance();
+    EXPECT_TRUE(cut.atEnd());
+
+    const auto refusal = [&](const std::string& text) {
+        return RecordingText::judge(text).value_or("(accepted)");
+    };
+    EXPECT_EQ(refusal("hello\n"), "is no recording: its first line is not 'vellumore-recording 1'");
+    EXPECT_EQ(refusal(""), "is no recording: its first line is not 'vellumore-recording 1'");
+    EXPECT_EQ(refusal("vellumore-recording 2\nkey 103\n"),
+              "is a recording of another version, not 'vellumore-recording 1'");
+    EXPECT_EQ(refusal(header + "key 103\nkey 1000\nnokey\n"),
+              "is damaged: line 3 is no event of a recording");
+    EXPECT_EQ(refusal(header + "load " + std::string(RECORDING_LINE_LARGEST, 'a')),
+              "has a line longer than a recording writes, line 2");
+    EXPECT_EQ(refusal(header + std::string(RECORDING_LARGEST, 'a')),
+              "is larger than a recording can be (33554432 bytes)");
+}
+
+}  // namespace
+
+}  // namespace vellumore
