@@ -44,15 +44,22 @@ function referencePages() {
   for (const name of [widget('.css'), widget('.mjs')])
     copyFileSync(join(PAGE_DIR, name), join(dir, name));
   const head = '<!DOCTYPE html>\n<html lang="en">\n<head>\n<meta charset="utf-8">\n';
+  // The minimal page's script is a file of its own, as the game's are: written inline, its
+  // text would hold the title's line, and the title would count as shown before the widget
+  // had even loaded.
   writeFileSync(
     join(dir, 'xterm.html'),
-    `${head}<title>xterm.js</title>\n<link rel="stylesheet" href="${widget('.css')}">\n</head>\n` +
-      '<body>\n<div id="terminal"></div>\n<script type="module">\n' +
-      `import { Terminal } from './${widget('.mjs')}';\n` +
+    `${head}<title>xterm.js</title>\n<link rel="stylesheet" href="${widget('.css')}">\n` +
+      `<link rel="modulepreload" href="${widget('.mjs')}">\n</head>\n` +
+      '<body>\n<div id="terminal"></div>\n<script type="module" src="minimal.mjs"></script>\n' +
+      '</body>\n</html>\n',
+  );
+  writeFileSync(
+    join(dir, 'minimal.mjs'),
+    `import { Terminal } from './${widget('.mjs')}';\n` +
       'const terminal = new Terminal({ cols: 80, rows: 25, fontSize: 18,\n' +
       '  fontFamily: \'"DejaVu Sans Mono", "Liberation Mono", monospace\' });\n' +
-      `terminal.open(document.getElementById('terminal'));\nterminal.write('${TITLE}');\n` +
-      '</script>\n</body>\n</html>\n',
+      `terminal.open(document.getElementById('terminal'));\nterminal.write('${TITLE}');\n`,
   );
   writeFileSync(
     join(dir, 'blank.html'),
