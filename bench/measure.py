@@ -2,8 +2,9 @@
 """Measures the real binary from outside, in a pseudo-terminal of 80x25:
 start to title screen, bytes sent for one echoed key and for one room presentation,
 CPU used while waiting at the prompt, and resident memory; and on pipes: the peak memory
-for long piped input, and how soon SIGTERM ends the game while input keeps flowing (on a
-pipe and as a long paste into the terminal).
+for long piped input, how soon SIGTERM ends the game while input keeps flowing (on a
+pipe and as a long paste into the terminal), and what the line history costs a long game
+(lines that change, each one kept, against the same line again and again).
 
 Usage: bench/measure.py [path/to/vellumore]   (default: build/default/vellumore)
 """
@@ -235,6 +236,10 @@ def sigterm_to_exit_during_a_paste():
 
 
 def measure_pipes():
+    changing, same = history_cost()
+    print(f"10^5 piped lines alternating between two commands: {changing * 1000:.0f} ms CPU, "
+          f"against 10^5 identical lines: {same * 1000:.0f} ms ({changing / same:.2f}x, "
+          f"target <= 1.3x)")
     for megabytes in (1, 10, 100):
         peak, seconds = piped_input_peak(megabytes)
         print(f"piped input of {megabytes} MB: peak memory {peak / 1024:.1f} MB, played in "
@@ -244,6 +249,29 @@ def measure_pipes():
         times = [measure() for _ in range(10)]
         print(f"SIGTERM to exit during {name}: median {statistics.median(times):.1f} ms, "
               f"max {max(times):.1f} ms over {len(times)} runs (target < 100 ms)")
+
+
+def piped_lines_cpu(lines):
+    """CPU seconds the game spends playing these piped lines to the end of its input."""
+    with tempfile.TemporaryDirectory() as where:
+        before = os.times()
+        subprocess.run([BINARY], input=b" n" + lines, stdout=subprocess.DEVNULL, cwd=where,
+                       timeout=120)
+        after = os.times()
+    return (after.children_user - before.children_user
+            + after.children_system - before.children_system)
+
+
+def history_cost(count=100000, runs=5):
+    """Median CPU for `count` lines alternating between two commands, every one kept in the
+    history, against `count` times one line, which the history keeps once. Both are refused
+    verbs: the same turn, the same answer. Neither holds a y, and each an n, so that the
+    load question after a death of thirst answers no and the game plays on."""
+    alternating = b"xn\nzn\n" * (count // 2)
+    identical = b"xn\n" * count
+    changing = statistics.median(piped_lines_cpu(alternating) for _ in range(runs))
+    same = statistics.median(piped_lines_cpu(identical) for _ in range(runs))
+    return changing, same
 
 
 def look_lines():

@@ -1,11 +1,10 @@
 // Printing, the keyboard, the yes/no answer, the edited line, pauses, rolls and the fatal report.
 #include "console/console.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <optional>
 
 namespace vellumore {
 
@@ -14,10 +13,6 @@ namespace {
 constexpr int ERROR_ILLEGAL_CALL = 5;
 constexpr int PROGRAM_POSITION_CONSOLE = 2100;
 constexpr char ENTER = '\r';
-constexpr char BACKSPACE = '\x08';
-constexpr char ESCAPE = '\x1b';
-constexpr char TAB = '\t';
-constexpr std::size_t HISTORY_KEPT = 500;  // lines for Up and Down; a long game forgets the oldest
 
 // The first item of a typed line: blanks, tabs and line feeds skipped; a quoted text up to
 // its closing quote, or else everything up to the first comma.
@@ -121,101 +116,23 @@ bool Console::askYesNo()
     }
 }
 
-void Console::replaceTyped(std::string& typed, std::string_view with)
+// Character by character, as typing does: the fit rule of printed texts would push a text
+// that runs past column 80 onto a line of its own, away from the prompt.
+void Console::echo(const LineEcho& echo)
 {
-    while (!typed.empty()) {
-        typed.pop_back();
-        screen_.eraseBack();
-    }
-    typed = with.substr(0, LINE_INPUT_MAX);
-    // Echoed key by key, as if typed: the fit rule of printed texts would push a text that
-    // runs past column 80 onto a line of its own, away from the prompt.
-    for (const char& ch : typed) printText(std::string_view(&ch, 1));
-}
-
-// As if typed: past the last allowed character nothing is taken or shown.
-void Console::typeCharacter(std::string& typed, char ch)
-{
-    if (typed.size() >= LINE_INPUT_MAX) return;
-    typed += ch;
-    printText(std::string_view(&ch, 1));
-}
-
-// What Tab adds to the word at the end of the line: the rest of the one word that fits,
-// or of the longest beginning that all fitting words share.
-std::string Console::completionOf(const std::string& typed) const
-{
-    const std::size_t wordStart = typed.rfind(' ') + 1;  // 0 when there is no blank
-    const std::string_view word = std::string_view(typed).substr(wordStart);
-    std::optional<std::string> shared;
-    for (std::string& candidate : completer_(std::string_view(typed).substr(0, wordStart))) {
-        if (!candidate.starts_with(word)) continue;
-        if (!shared) {
-            shared = std::move(candidate);
-            continue;
-        }
-        const auto differ =
-            std::mismatch(shared->begin(), shared->end(), candidate.begin(), candidate.end());
-        shared->erase(differ.first, shared->end());
-    }
-    return shared ? shared->substr(word.size()) : std::string{};
+    for (std::size_t erased = 0; erased < echo.erase; ++erased) screen_.eraseBack();
+    for (const char& ch : echo.text) printText(std::string_view(&ch, 1));
 }
 
 std::string Console::editLine()
 {
-    std::string typed;
-    // Up and Down walk through the earlier lines that begin with what was typed before.
-    std::string prefix;
-    std::size_t recalled = history_.size();
-    bool browsing = false;
-    auto recall = [&](bool older) {
-        if (!browsing) {
-            prefix = typed;
-            recalled = history_.size();
-            browsing = true;
-        }
-        std::size_t at = recalled;
-        while (older ? at > 0 : at < history_.size()) {
-            at = older ? at - 1 : at + 1;
-            if (at < history_.size() && history_[at].starts_with(prefix)) {
-                recalled = at;
-                replaceTyped(typed, history_[at]);
-                return;
-            }
-        }
-        if (!older) {
-            recalled = history_.size();
-            replaceTyped(typed, prefix);
-        }
-    };
-
+    editor_.begin();
     for (;;) {
         const Key key = waitKey();
         if (key.size() == 1 && key[0] == ENTER) break;
-        if ((key.size() == 1 && key[0] == BACKSPACE) || key == specialKey(scan::LEFT)) {
-            browsing = false;
-            if (typed.empty()) continue;
-            typed.pop_back();
-            screen_.eraseBack();
-        } else if (key.size() == 1 && key[0] == ESCAPE) {
-            browsing = false;
-            replaceTyped(typed, "");
-        } else if (key == specialKey(scan::UP)) {
-            recall(true);
-        } else if (key == specialKey(scan::DOWN)) {
-            if (browsing) recall(false);
-        } else if (key.size() == 1 && key[0] == TAB && completer_) {
-            browsing = false;
-            // Character by character, so that the text wraps at column 80 as typing does.
-            for (char ch : completionOf(typed)) typeCharacter(typed, ch);
-        } else if (key.size() == 1) {
-            browsing = false;
-            typeCharacter(typed, key[0]);
-        }
+        echo(editor_.press(key));
     }
-    if (!typed.empty() && (history_.empty() || history_.back() != typed)) history_.push_back(typed);
-    if (history_.size() > HISTORY_KEPT) history_.erase(history_.begin());
-    return typed;
+    return editor_.finish();
 }
 
 std::string Console::readLine()

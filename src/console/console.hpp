@@ -3,18 +3,16 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "console/host.hpp"
+#include "console/line_editor.hpp"
 #include "console/number_text.hpp"
 #include "console/screen.hpp"
 
 namespace vellumore {
 
-inline constexpr std::size_t LINE_INPUT_MAX = 255;
 // Keys read ahead of the game, as a keyboard buffer holds them. Input beyond it stays where it
 // is (in the pipe, in the terminal) until the game takes keys: a long or endless input costs
 // no memory, and the game plays as it reads.
@@ -29,10 +27,6 @@ struct FatalError {
 };
 // Thrown when the break key was pressed or the input ended: the program ends quietly.
 struct ProgramBreak {};
-
-// Tab at the line prompt: given the line typed ahead of the word being completed, the
-// words that may stand there, each followed by a blank when the line goes on after it.
-using WordCompleter = std::function<std::vector<std::string>(std::string_view before)>;
 
 class Console {
 public:
@@ -56,7 +50,7 @@ public:
     bool askYesNo();
     std::string readLine();
     // Tab completes words at the line prompt from now on; without a completer it is typed.
-    void setCompleter(WordCompleter completer) { completer_ = std::move(completer); }
+    void setCompleter(WordCompleter completer) { editor_.setCompleter(std::move(completer)); }
     void pauseSeconds(int seconds);
     int rollRandom(int span);
     // The report of a run-time error on a line of its own, in light grey on black; the colours
@@ -75,16 +69,13 @@ private:
     void gatherKeys();
     Key takeTypeAhead();
     std::string editLine();
-    void replaceTyped(std::string& typed, std::string_view with);
-    void typeCharacter(std::string& typed, char ch);
-    std::string completionOf(const std::string& typed) const;
+    void echo(const LineEcho& echo);
 
     Host& host_;
     Screen screen_;
     std::deque<Key> typeAhead_;  // keys in arrival order, until a poll or a line takes them
     unsigned randomState_ = 0;
-    std::vector<std::string> history_;  // lines typed in this run, for Up and Down
-    WordCompleter completer_;
+    LineEditor editor_;  // the line at the prompt, and the lines typed before it in this run
 };
 
 }  // namespace vellumore
