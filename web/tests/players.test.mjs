@@ -168,6 +168,13 @@ for (const [width, height] of [
       await game.page.keyboard.press('Enter');
       await game.waitForText(/>s\n(.*\n)*>s\n/);
       if (width === 390) await game.page.screenshot({ path: join(ROOT, 'doc', 'web-phone.png') });
+      await game.page.keyboard.type('inve');
+      await game.page.tap('#key-bar [data-key="Tab"]'); // completed by the game, shown in the box
+      await game.page.waitForFunction(
+        () => document.getElementById('reading-input').value === 'inventory',
+      );
+      await game.page.tap('#key-bar [data-key="Escape"]');
+      await game.page.waitForFunction(() => document.getElementById('reading-input').value === '');
 
       await game.page.tap('#reading-switch'); // the 80x25 screen, scaled to the width
       assert.deepEqual(await cutOff(), { out: [], scrolls: false }, 'the screen');
