@@ -183,8 +183,8 @@ for (const [width, height] of [
 
 test('at 1280x800 the screen, the map and the buttons fit without scrolling', () =>
   withGame(async (game) => {
-    await game.page.setViewport({ width: 1280, height: 800 });
-    await game.reload();
+    await game.page.setViewport({ width: 1280, height: 800 }); // the page fits itself anew
+    await game.page.waitForFunction(() => window.vellumorePage.terminal.options.fontSize < 18);
     const fits = await game.page.evaluate(() => {
       const terminal = document.getElementById('terminal').getBoundingClientRect();
       const map = document.getElementById('map').getBoundingClientRect();
