@@ -48,9 +48,12 @@ export async function launchBrowser() {
 
 // One test's page in its own browser context (its own localStorage), at the title screen.
 export class GamePage {
-  static async open(browser, url, { virtualTime = true, downloads } = {}) {
+  static async open(browser, url, { virtualTime = true, downloads, serviceWorker = false } = {}) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
+    // The service worker is for the tests of offline play alone: it would serve the others
+    // a copy kept from an earlier load, and under a busy machine its fetches can fail.
+    if (!serviceWorker) await page.setBypassServiceWorker(true);
     await page.setViewport({ width: 1000, height: 700 });
     const game = new GamePage(context, page, url);
     if (downloads) {

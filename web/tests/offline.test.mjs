@@ -19,7 +19,10 @@ after(async () => {
 // serves it.
 async function openKept(change = null) {
   const server = await servePage(PAGE_DIR, { change });
-  const game = await GamePage.open(chromium.browser, server.url, { virtualTime: false });
+  const game = await GamePage.open(chromium.browser, server.url, {
+    virtualTime: false,
+    serviceWorker: true,
+  });
   await game.page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     if (!navigator.serviceWorker.controller) {
@@ -74,7 +77,10 @@ test('the manifest parses: the game installs standalone, in its green, with its 
 
   // The browser reads it as an installable app's manifest.
   const server = await servePage();
-  const game = await GamePage.open(chromium.browser, server.url, { virtualTime: false });
+  const game = await GamePage.open(chromium.browser, server.url, {
+    virtualTime: false,
+    serviceWorker: true,
+  });
   try {
     const session = await game.page.createCDPSession();
     const { url, errors, data } = await session.send('Page.getAppManifest');
