@@ -81,8 +81,12 @@ export function createReadingView({ send, typingWaits }) {
     lines() {
       return [...log.children].map((line) => line.textContent);
     },
+    // Shown after lines came while hidden (a hidden log cannot scroll), it starts at the
+    // newest, and so follows the game from there.
     show(shown) {
+      const appears = shown && view.hidden;
       view.hidden = !shown;
+      if (appears) log.scrollTop = log.scrollHeight;
     },
     focus() {
       box.focus();

@@ -56,6 +56,27 @@ test('the reading view holds exactly the plain lines of the terminal game, walk 
     }
   }));
 
+test('the reading view chosen during play shows the newest lines, and follows the game', () =>
+  withGame(async (game) => {
+    await answerLoadQuestion(game, 'n');
+    await game.waitForText(TAVERN);
+    for (const line of ['look', 'look', 'look']) await game.enter(line, /\n>\s*$/);
+    await game.page.click('#reading-switch');
+    const atBottom = () =>
+      game.page.$eval(
+        '#reading-log',
+        (log) =>
+          log.scrollHeight > log.clientHeight &&
+          log.scrollTop + log.clientHeight >= log.scrollHeight - 4,
+      );
+    assert.ok(await atBottom(), 'the newest lines are in view');
+    await game.page.focus('#reading-input');
+    await game.page.keyboard.type('s');
+    await game.page.keyboard.press('Enter');
+    await game.waitForText(FOUNTAIN);
+    assert.ok(await atBottom(), "the turn's answer is in view");
+  }));
+
 test("the accessibility tree has the game's lines as a log, and the map in words", () =>
   withGame(async (game) => {
     await game.page.click('#reading-switch');
