@@ -1,5 +1,5 @@
 // The whole game fed an arbitrary stream of keys: no crash, no undefined behaviour, no hang,
-// and after every turn a state the game can hold.
+// and after every turn a state the game can hold, whose save a load takes again.
 #include <cstdint>
 #include <cstdlib>
 
@@ -10,6 +10,7 @@
 #include "support/fake_host.hpp"
 #include "support/memory_save_store.hpp"
 #include "world/game_state.hpp"
+#include "world/save_record.hpp"
 
 using namespace vellumore;
 
@@ -51,6 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             while (outcome == TurnOutcome::END_TURN) {
                 outcome = playTurn(state, console, saves);
                 if (outcome != TurnOutcome::PLAYER_DIED) fuzzing::checkState(state);
+                if (outcome == TurnOutcome::END_TURN)
+                    fuzzing::checkSaveLoads(saveRecordText(state));
                 if (++turns > 100000) std::abort();  // each turn reads a line: input must run out
             }
             if (outcome == TurnOutcome::END_PROGRAM) break;

@@ -22,12 +22,6 @@ constexpr std::string_view TURNS[] = {"i",          "look",        "list",      
                                       "wield axe",  "unwield axe", "wear helmet", "remove helmet",
                                       "kill clerk", "n",           "climb",       "drop knapsack"};
 
-// A save the game writes must load again, whatever the game was playing.
-void checkSaveLoads(const std::string& text)
-{
-    if (refusalOfSaveText(text)) std::abort();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -40,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Once through the file, the text is the game's own and stays so.
     const std::string text = recordText(*record);
-    checkSaveLoads(text);
+    fuzzing::checkSaveLoads(text);
     const auto reread = recordOfSaveText(text);
     if (recordText(std::get<SaveRecord>(reread)) != text) std::abort();
 
@@ -56,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t turn = 0; turn < std::size(TURNS); ++turn) {
             if (playTurn(state, console, saves) != TurnOutcome::END_TURN) break;
             fuzzing::checkState(state);
-            checkSaveLoads(saveRecordText(state));
+            fuzzing::checkSaveLoads(saveRecordText(state));
         }
     } catch (const ProgramBreak&) {
     }
