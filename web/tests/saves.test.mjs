@@ -7,6 +7,7 @@ import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
 import {
+  GamePage,
   launchBrowser,
   NATIVE_BINARY,
   latin1,
@@ -68,6 +69,35 @@ test("a download is byte for byte the terminal game's save of the same game", as
       const native = nativeSave('download', NATIVE_WALK_AND_SAVE);
       assert.deepEqual(readFileSync(file), native);
       assert.equal(native.toString('latin1').split('\r\n').length, 59);
+    },
+    { downloads },
+  );
+});
+
+// Two tabs of the page share one saved game: the one opened first, before the other saved,
+// downloads and loads that save, not a copy of its own from when it opened.
+test('a tab opened before another tab saved downloads that save and loads it', async () => {
+  const downloads = mkdtempSync(join(scratch, 'tabs-'));
+  await withGame(
+    async (first) => {
+      const second = new GamePage(first.context, await first.context.newPage(), first.url);
+      await second.page.setViewport({ width: 1000, height: 700 });
+      await second.goto();
+      await playWalkAndSave(second);
+      const saved = await second.storedSave();
+
+      await first.page.bringToFront();
+      await first.page.click('#download');
+      const file = join(downloads, 'game.sav');
+      for (let i = 0; i < 100 && !existsSync(file); ++i)
+        await new Promise((r) => setTimeout(r, 50));
+      assert.equal(latin1(readFileSync(file)), saved);
+
+      await first.page.click('#terminal'); // the keys to the game, not to the button
+      await answerLoadQuestion(first, 'y');
+      await first.waitForText('Loading...Done.');
+      await first.enter('i', 'lantern');
+      await second.page.close();
     },
     { downloads },
   );
