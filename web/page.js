@@ -67,12 +67,18 @@ export function createPage() {
 
   // The screen as large as the chosen text size, and smaller where the window is too narrow
   // or, on a wide window with the map beside, too low to hold it without scrolling.
+  // A fit in the same room at the same chosen size keeps the size it found: each change of
+  // the widget's text size costs a layout of the whole screen (25 ms and more while the page
+  // loads, where the map's panel asks for a fit again just after the page's own).
+  let fitted = null;
   function fitScreen() {
     if (element.hidden) return;
     const mapBeside = !document.getElementById('map').hidden && innerWidth >= 1000;
     const main = document.querySelector('main');
     const width = main.clientWidth - 2 * 16 - 2 * 4 - 2 - (mapBeside ? MAP_BESIDE : 0);
     const height = mapBeside ? innerHeight - element.getBoundingClientRect().top - 120 : Infinity;
+    const room = `${width} ${height} ${choices.fontSize}`;
+    if (fitted && fitted.room === room && fitted.size === terminal.options.fontSize) return;
     let size = choices.fontSize;
     terminal.options.fontSize = size;
     for (let tries = 0; tries < 4; ++tries) {
@@ -82,6 +88,7 @@ export function createPage() {
       size = Math.max(SMALLEST_FONT, Math.min(size - 1, Math.floor(size * scale)));
       terminal.options.fontSize = size;
     }
+    fitted = { room, size };
   }
   addEventListener('resize', fitScreen);
   // Until the player chooses, the reading view follows the window's width.
