@@ -7,7 +7,7 @@ export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell nproc 2>/dev/null || echo 2)
 export CTEST_PARALLEL_LEVEL ?= $(CMAKE_BUILD_PARALLEL_LEVEL)
 
 .PHONY: all build play test transcripts sanitize bench fuzz format format-check release install \
-        uninstall deb clean web web-serve web-test web-bench web-dist
+        uninstall deb clean web web-serve web-test web-shots web-bench web-dist
 
 all: build
 
@@ -103,6 +103,12 @@ web-serve: web
 web-test: web build
 	@$(WEB_ENV) cmake --build --preset web --target vellumore_tests vellumore_web_checked
 	@cd web && $(WEB_ENV) node --test
+
+# The README's pictures of the page, taken anew by the tests that show it (they land in
+# build/web-shots otherwise, so that a test run leaves the checkout as it was).
+web-shots: web build
+	@cd web && VELLUMORE_SHOTS_DIR=$(CURDIR)/doc $(WEB_ENV) node --test tests/play.test.mjs \
+	    tests/map.test.mjs tests/players.test.mjs
 
 # build/vellumore-web-<version>.zip: the page for any static host, with a README on its headers.
 # The page's folder is built afresh, so that no file of an earlier build goes into the archive.

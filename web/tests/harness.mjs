@@ -1,7 +1,7 @@
 // What every browser test needs: the built page served on 127.0.0.1, Debian's chromium under
 // puppeteer-core, a fresh browser context per test, virtual time that makes the game's pauses
 // instant, and the screen read from the widget's buffer.
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, normalize, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -13,6 +13,14 @@ import { servePage as serveFolder } from '../serve.mjs';
 export const ROOT = normalize(join(dirname(fileURLToPath(import.meta.url)), '..', '..'));
 export const PAGE_DIR = join(ROOT, 'build', 'web');
 export const NATIVE_BINARY = join(ROOT, 'build', 'default', 'vellumore');
+
+// Where the tests leave the page's screenshots: in the build, so that a test run leaves the
+// checkout as it found it; `make web-shots` points this at doc/ to renew the README's pictures.
+export function screenshotPath(name) {
+  const dir = process.env.VELLUMORE_SHOTS_DIR || join(ROOT, 'build', 'web-shots');
+  mkdirSync(dir, { recursive: true });
+  return join(dir, name);
+}
 
 // The built page on a free port of 127.0.0.1, with the headers `make web-serve` sends.
 export async function servePage(dir = PAGE_DIR, options = {}) {

@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { ROOT, testBrowser, answerLoadQuestion } from './harness.mjs';
+import { screenshotPath, testBrowser, answerLoadQuestion } from './harness.mjs';
 
 const TAVERN = 'Inside a Small Tavern';
 const DARKNESS = 'It is too dark to see much of anything!';
@@ -279,7 +279,7 @@ test('the page with the map, as the README shows it', () =>
       const { x, y, width, height } = main.getBoundingClientRect();
       return { x, y, width, height };
     });
-    await game.page.screenshot({ path: join(ROOT, 'doc', 'web-map.png'), clip: box });
+    await game.page.screenshot({ path: screenshotPath('web-map.png'), clip: box });
     const beside = await game.page.evaluate(() => {
       const terminal = document.getElementById('terminal').getBoundingClientRect();
       const map = document.getElementById('map').getBoundingClientRect();

@@ -2,8 +2,7 @@
 // load; line editing and Tab completion; the end of a run and "Play again"; the colours on the screen.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { join } from 'node:path';
-import { ROOT, testBrowser } from './harness.mjs';
+import { screenshotPath, testBrowser } from './harness.mjs';
 
 const TAVERN = 'Inside a Small Tavern';
 const FOUNTAIN = 'By a large Fountain';
@@ -202,7 +201,7 @@ test('the screen is light green on green, as text in the page; the README shows 
     const text = await game.page.$eval('.xterm-rows', (rows) => rows.textContent);
     assert.match(text, new RegExp(TAVERN));
 
-    const shot = await game.page.screenshot({ path: join(ROOT, 'doc', 'web-page.png') });
+    const shot = await game.page.screenshot({ path: screenshotPath('web-page.png') });
     const counts = await game.page.evaluate(async (png) => {
       const image = new Image();
       image.src = `data:image/png;base64,${png}`;

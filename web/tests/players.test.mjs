@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { existsSync, writeFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { ROOT, NATIVE_BINARY, testBrowser, answerLoadQuestion } from './harness.mjs';
+import { ROOT, NATIVE_BINARY, screenshotPath, testBrowser, answerLoadQuestion } from './harness.mjs';
 
 const TAVERN = 'Inside a Small Tavern';
 const FOUNTAIN = 'By a large Fountain';
@@ -188,7 +188,7 @@ for (const [width, height] of [
       await game.page.waitForFunction(() => document.getElementById('reading-input').value === 's');
       await game.page.keyboard.press('Enter');
       await game.waitForText(/>s\n(.*\n)*>s\n/);
-      if (width === 390) await game.page.screenshot({ path: join(ROOT, 'doc', 'web-phone.png') });
+      if (width === 390) await game.page.screenshot({ path: screenshotPath('web-phone.png') });
       await game.page.keyboard.type('inve');
       await game.page.tap('#key-bar [data-key="Tab"]'); // completed by the game, shown in the box
       await game.page.waitForFunction(
