@@ -7,7 +7,13 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { existsSync, writeFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { ROOT, NATIVE_BINARY, screenshotPath, testBrowser, answerLoadQuestion } from './harness.mjs';
+import {
+  ROOT,
+  NATIVE_BINARY,
+  screenshotPath,
+  testBrowser,
+  answerLoadQuestion,
+} from './harness.mjs';
 
 const TAVERN = 'Inside a Small Tavern';
 const FOUNTAIN = 'By a large Fountain';
