@@ -199,7 +199,9 @@ void CursesHost::start()
     idlok(stdscr, TRUE);  // a scroll of the text costs one line, not a whole screen
     scrollok(stdscr, FALSE);
     followSize();
-    resetBytes_ = resetBytes();
+    // After the bytes endwin would send, the whole height as the scroll region, at the size
+    // of the start (a terminal limits a region to its height).
+    resetBytes_ = resetBytes() + shellRegionBytes_;
     if (haveShellModes_) crash_.arm(STDOUT_FILENO, resetBytes_, shellModes_);
     palette_.start();
     redraw();

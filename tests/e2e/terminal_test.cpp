@@ -435,6 +435,22 @@ TEST_P(Crashing, DiesOfTheSignalAndGivesTheTerminalBack)
     EXPECT_EQ(pane_->format("#{alternate_on} #{keypad_flag} #{keypad_cursor_flag}"), "0 0 0");
 }
 
+// ncurses scrolls the game's 25 lines alone; a crash gives the shell the whole height back.
+TEST_F(GameInTerminal, ACrashInATallTerminalLeavesItsWholeHeightToScroll)
+{
+    const std::string shellAfter = "; seq 1 59; printf 60; sleep 60";
+    pane_ =
+        std::make_unique<TmuxPane>(gameScript(dir_.path(), "tmux-256color") + shellAfter, 80, 32);
+    ASSERT_TRUE(pane_->waitForText(TITLE)) << pane_->text();
+    sendSignal(gamePid(), SIGSEGV);
+    ASSERT_TRUE(pane_->waitUntil([](const std::string& shown) {
+        return shown.find("\n60") != std::string::npos;
+    })) << pane_->text();
+    const auto lines = splitLines(pane_->text());
+    ASSERT_EQ(lines.size(), 32U) << pane_->text();
+    EXPECT_EQ(lines.back(), "60") << pane_->text();
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, Crashing,
                          ::testing::Values(CrashCase{"Segv", SIGSEGV}, CrashCase{"Bus", SIGBUS},
                                            CrashCase{"Fpe", SIGFPE}, CrashCase{"Ill", SIGILL},
