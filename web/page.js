@@ -12,19 +12,45 @@ const NARROWEST_SCREEN = 520;
 const SMALLEST_FONT = 6;
 const MAP_BESIDE = 26 * 16 + 12; // the map's narrowest beside the screen, with the gap
 
+const FONT_FAMILY = '"DejaVu Sans Mono", "Liberation Mono", monospace';
+
 export function createPage() {
   const choices = loadChoices();
+  const element = document.getElementById('terminal');
+
+  // The room the screen has: the window's width, and with the map beside its height too.
+  function roomForScreen() {
+    const mapBeside = !document.getElementById('map').hidden && innerWidth >= 1000;
+    const main = document.querySelector('main');
+    const width = main.clientWidth - 2 * 16 - 2 * 4 - 2 - (mapBeside ? MAP_BESIDE : 0);
+    const height = mapBeside ? innerHeight - element.getBoundingClientRect().top - 120 : Infinity;
+    return { width, height };
+  }
+  // The largest text size up to the chosen one whose 80x25 cells the font's own measure puts
+  // in the room, so that the widget lays its screen out at once at the size the fit comes to
+  // (each change of its size costs a layout of the whole screen, 25 ms and more while the page
+  // loads). The fit checks it against the screen itself.
+  const measure = document.createElement('canvas').getContext('2d');
+  function likelySize({ width, height }) {
+    for (let size = choices.fontSize; size > SMALLEST_FONT; --size) {
+      measure.font = `${size}px ${FONT_FAMILY}`;
+      const cell = measure.measureText('W');
+      const cellHeight = Math.floor(cell.fontBoundingBoxAscent + cell.fontBoundingBoxDescent);
+      if (80 * cell.width - 1 <= width && 25 * cellHeight <= height) return size;
+    }
+    return SMALLEST_FONT;
+  }
+
   const terminal = new Terminal({
     cols: 80,
     rows: 25,
     scrollback: 0,
     theme: choices.contrast ? CONTRAST_THEME : PC_THEME,
-    fontFamily: '"DejaVu Sans Mono", "Liberation Mono", monospace',
-    fontSize: choices.fontSize,
+    fontFamily: FONT_FAMILY,
+    fontSize: likelySize(roomForScreen()),
     cursorBlink: false,
     drawBoldTextInBrightColors: false,
   });
-  const element = document.getElementById('terminal');
   terminal.open(element);
   element.addEventListener('click', () => terminal.focus());
 
@@ -67,19 +93,15 @@ export function createPage() {
 
   // The screen as large as the chosen text size, and smaller where the window is too narrow
   // or, on a wide window with the map beside, too low to hold it without scrolling.
-  // A fit in the same room at the same chosen size keeps the size it found: each change of
-  // the widget's text size costs a layout of the whole screen (25 ms and more while the page
-  // loads, where the map's panel asks for a fit again just after the page's own).
+  // A fit in the same room at the same chosen size keeps the size it found: the map's panel
+  // asks for a fit again just after the page's own while the page loads.
   let fitted = null;
   function fitScreen() {
     if (element.hidden) return;
-    const mapBeside = !document.getElementById('map').hidden && innerWidth >= 1000;
-    const main = document.querySelector('main');
-    const width = main.clientWidth - 2 * 16 - 2 * 4 - 2 - (mapBeside ? MAP_BESIDE : 0);
-    const height = mapBeside ? innerHeight - element.getBoundingClientRect().top - 120 : Infinity;
+    const { width, height } = roomForScreen();
     const room = `${width} ${height} ${choices.fontSize}`;
     if (fitted && fitted.room === room && fitted.size === terminal.options.fontSize) return;
-    let size = choices.fontSize;
+    let size = likelySize({ width, height });
     terminal.options.fontSize = size;
     for (let tries = 0; tries < 4; ++tries) {
       const screen = element.querySelector('.xterm-screen').getBoundingClientRect();
