@@ -41,6 +41,9 @@ struct GameState {
         return where == LOC_CARRIED || where == currentRoom;
     }
     bool isHere(NounId noun) const { return locationOf(noun) == currentRoom; }
+
+    // Every field: a check that a game is unchanged holds a field added later too.
+    bool operator==(const GameState&) const = default;
 };
 
 }  // namespace vellumore

@@ -1,4 +1,6 @@
-// What a refusal must leave alone: the whole game but the thirst clock.
+// What a refusal must leave alone: the whole game but the thirst clock. The fields are named
+// one by one to say which changed; the whole state is compared as well, so that a field added
+// to GameState is held too.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,6 +29,10 @@ inline ::testing::AssertionResult sameGame(const GameState& before, const GameSt
     for (std::size_t noun = 1; noun < before.examineTexts.size(); ++noun)
         if (before.examineTexts[noun] != after.examineTexts[noun])
             return ::testing::AssertionFailure() << "the examine text of " << noun << " changed";
+    GameState thirstAsAfter = before;
+    thirstAsAfter.thirst = after.thirst;
+    if (!(thirstAsAfter == after))
+        return ::testing::AssertionFailure() << "a field of the game not named here changed";
     return ::testing::AssertionSuccess();
 }
 
