@@ -6,6 +6,7 @@ import { createPage } from './page.js';
 import { createMap } from './map.js';
 import { keepForOffline } from './offline.js';
 import { offerTranscript } from './transcript.js';
+import { offerRecordings } from './recording.js';
 
 // Off the way to the title: the copy for offline play is made once the page has loaded.
 window.addEventListener('load', () => keepForOffline(), { once: true });
@@ -23,3 +24,4 @@ const game = await gameReady;
 map.attach(game);
 page.attach(game);
 offerTranscript(game);
+offerRecordings(game, page);

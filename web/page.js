@@ -193,7 +193,10 @@ export function createPage() {
     ended.hidden = false;
     (gaveUp ? reload : playAgain).focus();
   }
-  playAgain.addEventListener('click', play);
+  let run = null; // the run that plays, or played last
+  playAgain.addEventListener('click', () => {
+    run = play();
+  });
   reload.addEventListener('click', () => location.reload());
 
   document.getElementById('download').addEventListener('click', () => {
@@ -269,7 +272,16 @@ export function createPage() {
       game.vellumoreTerminal = keys.bridge;
       game.vellumoreReading = reading;
       page.game = game;
-      play();
+      run = play();
+    },
+    say,
+    // A new run at once: the one that plays ends first, as at the break key.
+    async playAnew() {
+      if (page.running) {
+        keys.arrive('\x03');
+        await run;
+      }
+      run = play();
     },
   };
 }

@@ -7,7 +7,8 @@ namespace vellumore {
 
 using Kind = RecordingEvent::Kind;
 
-PlayRecorder::PlayRecorder(Host& played, RecordingSink& sink) : played_(played), sink_(sink)
+PlayRecorder::PlayRecorder(Host& played, Host& clock, RecordingSink& sink)
+    : played_(played), clock_(clock), sink_(sink)
 {
     sink_.writeLine(RECORDING_HEADER);
 }
@@ -38,19 +39,19 @@ std::optional<Key> PlayRecorder::takeKey()
 // waits as long, so that it looks as the game looked.
 void PlayRecorder::recordWait(double before)
 {
-    recordTicks(Kind::WAIT, std::max(0.0, ticksUntil(played_.ticksSinceMidnight(), before)));
+    recordTicks(Kind::WAIT, std::max(0.0, ticksUntil(clock_.ticksSinceMidnight(), before)));
 }
 
 void PlayRecorder::waitForKeyOrTick(double tickDeadline)
 {
-    const double before = played_.ticksSinceMidnight();
+    const double before = clock_.ticksSinceMidnight();
     played_.waitForKeyOrTick(tickDeadline);
     recordWait(before);
 }
 
 void PlayRecorder::waitForTick(double tickDeadline)
 {
-    const double before = played_.ticksSinceMidnight();
+    const double before = clock_.ticksSinceMidnight();
     played_.waitForTick(tickDeadline);
     recordWait(before);
 }

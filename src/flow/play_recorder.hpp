@@ -25,7 +25,9 @@ public:
 // (RecordedSaves).
 class PlayRecorder final : public Host {
 public:
-    PlayRecorder(Host& played, RecordingSink& sink);
+    // `clock` times the waits without the game's asking: the live host, also where `played`
+    // is a replay, whose clock readings belong to the game.
+    PlayRecorder(Host& played, Host& clock, RecordingSink& sink);
 
     void present(const Screen& screen) override;
     std::optional<Key> takeKey() override;
@@ -42,6 +44,7 @@ private:
     double recordTicks(RecordingEvent::Kind kind, double ticks);  // gives the ticks back
 
     Host& played_;
+    Host& clock_;
     RecordingSink& sink_;
     std::uint64_t quiet_ = 0;  // the answers "no break" since the last event
 };

@@ -72,7 +72,7 @@ int playToTheEnd(Host& host, SaveStore& saves, const RunSetup& setup, std::strin
             kept = &replayedSaves.emplace(*replaying);
         }
         if (setup.recording != nullptr) {
-            played = &recorder.emplace(*played, *setup.recording);
+            played = &recorder.emplace(*played, host, *setup.recording);
             kept = &recordedSaves.emplace(*kept, *recorder);
         }
         if (setup.record != nullptr) played = &recording.emplace(*played, *setup.record);

@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "flow/program_end.hpp"
+#include "flow/recording_format.hpp"
 #include "web/map_watch.hpp"
+#include "web/page_recording.hpp"
 #include "web/page_transcript.hpp"
 #include "web/web_host.hpp"
 #include "web/web_save_store.hpp"
@@ -27,11 +30,22 @@ EMSCRIPTEN_KEEPALIVE int vellumore_play()
     ::umask(022);
     WebHost host;
     std::string failure;
-    const RunSetup setup{.completion = true, .watcher = &thePageMap(), .record = &pageTranscript()};
+    // Every run is recorded; one after "Replay a recording" replays it first.
+    std::optional<RecordingText> recorded = takeOfferedReplay();
+    std::optional<Replay> replay;
+    if (recorded) replay.emplace(Replay{.recording = &*recorded, .speed = 1, .note = {}});
+    pageRecording().startRun();
+    const RunSetup setup{.completion = true,
+                         .watcher = &thePageMap(),
+                         .record = &pageTranscript(),
+                         .recording = &pageRecording(),
+                         .replay = replay ? &*replay : nullptr};
     WebSaveStore saves;
     const int status = playToTheEnd(host, saves, setup, failure);
     pageTranscript().endRun();
     if (!failure.empty()) std::fprintf(stderr, "vellumore: %s\n", failure.c_str());
+    if (replay && !replay->note.empty())
+        std::fprintf(stderr, "vellumore: the recording: %s\n", replay->note.c_str());
     return status;
 }
 

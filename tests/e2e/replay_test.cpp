@@ -69,12 +69,17 @@ TEST_P(Recordings, ReplayToTheVeryBytesOfTheRecordedGame)
     const std::string recording = played_.path() + "/game.rec";
     ASSERT_TRUE(fileText(recording).starts_with("vellumore-recording 1\n"));
 
-    const Played replayed =
-        playThrough({"--replay", recording, "--speed", "0", "--plain", "--transcript", "game.txt"},
-                    replayed_.path(), "");
+    // The replay recorded in turn: a recording of the replay replays to the same bytes.
+    const Played replayed = playThrough({"--replay", recording, "--speed", "0", "--plain",
+                                         "--transcript", "game.txt", "--record", "again.rec"},
+                                        replayed_.path(), "");
     EXPECT_EQ(replayed.status, 0);
     EXPECT_EQ(replayed.output, recorded.output);
     EXPECT_EQ(fileText(replayed_.path() + "/game.txt"), fileText(played_.path() + "/game.txt"));
+    const Played again =
+        playThrough({"--replay", "again.rec", "--speed", "0"}, replayed_.path(), "");
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.output, recorded.output);
     EXPECT_FALSE(std::filesystem::exists(replayed_.path() + "/game.sav"));
 }
 

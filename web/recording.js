@@ -1,0 +1,57 @@
+// "Download recording" gives the current run's recording, the text `vellumore --record FILE`
+// writes; "Replay a recording" plays one (the terminal game's or the page's) in the terminal
+// from its title, and the game plays on where it ends.
+//
+// The game's functions are called straight, not through ccall: while a run waits, ccall would
+// wait for the run to end first.
+export function offerRecordings(game, page) {
+  // A text the game handed over, up to its closing zero byte.
+  const textAt = (at) => {
+    const end = game.HEAPU8.indexOf(0, at);
+    return new TextDecoder().decode(game.HEAPU8.subarray(at, end));
+  };
+
+  document.getElementById('recording').addEventListener('click', () => {
+    const text = textAt(game._vellumore_recording());
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], { type: 'text/plain;charset=utf-8' }));
+    link.download = 'recording.txt';
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000); // once the download has begun
+  });
+
+  const replayFile = document.getElementById('replay-file');
+  document.getElementById('replay').addEventListener('click', () => replayFile.click());
+  replayFile.addEventListener('change', async () => {
+    const file = replayFile.files[0];
+    replayFile.value = '';
+    if (!file) return;
+    const refusal = await offer(file);
+    if (refusal) {
+      page.say(`Replay refused: the file ${refusal}.`);
+      return;
+    }
+    await page.playAnew();
+    page.say('Replaying the recording: Ctrl+C stops it, and the game plays on where it ends.');
+  });
+
+  // Why the game will not replay the file, or nothing when the next run replays it. A byte
+  // past the largest recording is enough to refuse a larger one: the rest is never read.
+  async function offer(file) {
+    let bytes = null;
+    try {
+      const largest = game.constants().recordingLargest;
+      bytes = new Uint8Array(await file.slice(0, largest + 1).arrayBuffer());
+    } catch (unreadable) {
+      return `could not be read (${unreadable.name})`;
+    }
+    const at = game._malloc(bytes.length + 1);
+    if (!at) return 'is too large for the memory of this page';
+    try {
+      game.HEAPU8.set(bytes, at);
+      return textAt(game._vellumore_offer_replay(at, bytes.length));
+    } finally {
+      game._free(at);
+    }
+  }
+}
