@@ -75,6 +75,10 @@ ChildProcess::~ChildProcess()
 
 void ChildProcess::write(std::string_view bytes)
 {
+    // A child that ended before it read all of its input is for the test to see in its exit
+    // status, not a signal that ends the test program: the write then fails with EPIPE.
+    static const bool pipeSignalIgnored = signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+    (void)pipeSignalIgnored;
     while (!bytes.empty() && input_ >= 0) {
         const auto written = ::write(input_, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
