@@ -2,14 +2,16 @@
 // writes; "Replay a recording" plays one (the terminal game's or the page's) in the terminal
 // from its title, and the game plays on where it ends.
 //
-// The game's functions are called straight, not through ccall: while a run waits, ccall would
-// wait for the run to end first.
+// The game's functions are called straight, not through ccall: while a run waits, ccall gives
+// a promise that settles only when the run has ended.
+
+// A text the game handed over at `at`, up to its closing zero byte.
+export function gameText(game, at) {
+  const end = game.HEAPU8.indexOf(0, at);
+  return new TextDecoder().decode(game.HEAPU8.subarray(at, end));
+}
 export function offerRecordings(game, page) {
-  // A text the game handed over, up to its closing zero byte.
-  const textAt = (at) => {
-    const end = game.HEAPU8.indexOf(0, at);
-    return new TextDecoder().decode(game.HEAPU8.subarray(at, end));
-  };
+  const textAt = (at) => gameText(game, at);
 
   document.getElementById('recording').addEventListener('click', () => {
     const text = textAt(game._vellumore_recording());

@@ -103,3 +103,28 @@ test('a file that is no recording is refused in a line, and the game plays on', 
     );
     await game.waitForText('Press any key');
   }));
+
+test('the recording and the transcript download while the game plays', async () => {
+  const downloads = join(scratch, 'downloads-mid-run');
+  mkdirSync(downloads, { recursive: true });
+  await withGame(
+    async (game) => {
+      await game.press(' ');
+      await game.waitForText('(y/n)?');
+      await game.type('n');
+      await game.waitForText(/\n>\s*$/);
+      await game.enter('look', /\n>\s*$/);
+      await game.page.click('#recording');
+      await game.page.click('#transcript');
+      const read = async (name) => {
+        const file = join(downloads, name);
+        for (let i = 0; i < 100 && !existsSync(file); ++i)
+          await new Promise((r) => setTimeout(r, 50));
+        return readFileSync(file, 'utf8');
+      };
+      assert.match(await read('recording.txt'), /^vellumore-recording 1\n(.+\n)+$/);
+      assert.match(await read('transcript.txt'), /Your Quest Begins[^]*>look\n/);
+    },
+    { downloads },
+  );
+});
