@@ -13,8 +13,10 @@ namespace vellumore::e2e {
 
 namespace {
 
-// Fewer lines than thirst allows (150), so that every one of them is a save.
-constexpr int SAVES = 140;
+// Fewer lines than thirst allows (150), so that every one of them is a save. Before the
+// clean-up spared live saves, about one save in four of each game failed: twenty-five each find
+// that fault every time, at a sixth of the time of the hundred and forty first used.
+constexpr int SAVES = 25;
 constexpr std::string_view SAVE_LINE = "save\n";
 
 std::size_t count(const std::string& text, std::string_view what)
@@ -53,7 +55,7 @@ private:
     std::size_t typed_ = 0;
 };
 
-TEST(TwoGamesInOneFolder, SaveAHundredAndFortyTimesEachWithoutAFailure)
+TEST(TwoGamesInOneFolder, SaveTwentyFiveTimesEachWithoutAFailure)
 {
     TempDir dir;
     std::array<std::unique_ptr<SavingGame>, 2> games{std::make_unique<SavingGame>(dir.path()),
