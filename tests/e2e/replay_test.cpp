@@ -96,12 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
         // its own save keeps them in memory.
         RecordedCase{"SaveAndLoad", " y" + std::string("i\nw\nsave\ne\n") + QUIT,
                      START + "u\ne\nget lantern\nget dagger\nwield dagger\nsave\n" + QUIT},
-        // The rolls of the fight read the real clock as the game went.
+        // The rolls of the fight read the real clock as the game went, so the player may win
+        // or die: the input ends after the fight, which ends either game quietly (a quit
+        // typed after a death would answer the load question).
         RecordedCase{"Fight", START +
                                   "get food\ndrink wine\nu\ne\nget lantern\nget dagger\nw\nd\ns\n"
                                   "get water\ne\nbuy oil\nuse lantern\nw\ns\ns\nwield dagger\n"
-                                  "s\nkill hellhound\ni\n" +
-                                  QUIT}),
+                                  "s\nkill hellhound\ni\n"}),
     caseName<RecordedCase>);
 
 // After the recording, the game plays on with the keyboard; what the replay saved is loaded
