@@ -8,10 +8,8 @@
 #include <cmath>
 
 #include "console/screen.hpp"
-#include "pcscreen/escape_keys.hpp"
 #include "pcscreen/pc_charset.hpp"
 #include "pcscreen/real_clock.hpp"
-#include "pcscreen/typed_key.hpp"
 #include "terminal/descriptors.hpp"
 
 namespace vellumore {
@@ -19,14 +17,17 @@ namespace vellumore {
 namespace {
 
 constexpr std::size_t READ_CHUNK = 4096;
-constexpr char32_t CTRL_C = 3;
-constexpr unsigned char ESCAPE = 0x1b;
 
 }  // namespace
 
 // A reader that goes away ends the game quietly: SIGPIPE is one of the break signals.
 PlainHost::PlainHost(int inputFd, int outputFd, PlainTerminal terminal)
-    : input_(inputFd), output_(outputFd), terminal_(terminal)
+    : input_(inputFd),
+      output_(outputFd),
+      terminal_(terminal),
+      // Only a keyboard has a break key and sends escape sequences: bytes from a pipe are
+      // characters, Ctrl+C's and Escape's too.
+      decoder_({.breakKey = terminal.keyboard, .escapeSequences = terminal.keyboard})
 {
 }
 
@@ -71,60 +72,53 @@ void PlainHost::present(const Screen& screen)
     send(text);
 }
 
-void PlainHost::decode()
+void PlainHost::deliver(std::vector<TypedKey> keys)
 {
-    std::size_t at = 0;  // bytes before it are decoded; they go at once at the end
-    while (at < bytes_.size()) {
-        const std::string_view rest = std::string_view(bytes_).substr(at);
-        const auto byte = static_cast<unsigned char>(rest[0]);
-        const bool afterCr = afterCarriageReturn_;
-        afterCarriageReturn_ = byte == '\r';
-        if (byte == ESCAPE && terminal_.keyboard) {
-            const EscapeSequence sequence = readEscapeSequence(rest);
-            if (sequence.length == 0) break;  // the rest is on its way
-            at += sequence.length;
-            if (!sequence.key.empty()) keys_.push_back(sequence.key);
-            continue;
-        }
-        const Utf8Char next = decodeUtf8(rest);
-        if (next.status == Utf8Char::Status::INCOMPLETE) {
-            if (inputEnded_) at = bytes_.size();  // the rest will never come
-            break;
-        }
-        at += next.length;
-        if (next.status == Utf8Char::Status::INVALID) continue;
-        if (next.glyph == '\n' && afterCr) continue;  // CR LF is one Enter
-        if (next.glyph == CTRL_C && !terminal_.keyboard) {
-            // Only a keyboard has a break key: in bytes from a pipe it is a character.
-            keys_.emplace_back(1, static_cast<char>(CTRL_C));
-            continue;
-        }
-        TypedKey typed = typedKey(next.glyph);
-        if (typed.kind == TypedKey::Kind::BREAK) {
+    for (TypedKey& typed : keys) {
+        if (typed.kind == TypedKey::Kind::BREAK)
             BreakSignals::raise();  // as in full screen
-        } else if (typed.kind == TypedKey::Kind::KEY) {
+        else
             keys_.push_back(std::move(typed.key));
-        }
     }
-    bytes_.erase(0, at);
 }
 
-void PlainHost::readInput(int timeoutMs)
+bool PlainHost::readInput(int timeoutMs)
 {
-    if (inputEnded_ || BreakSignals::raised()) return;
+    if (inputEnded_ || BreakSignals::raised()) return false;
     // The output is watched for its errors only: a reader that went away ends the game even
     // while the game has nothing to write, as when it reads answers it does not take.
     const InputEvents events = waitForInput(input_, signals_.wakeFd(), timeoutMs, output_);
     if (events.outputGone) outputGone_ = true;
-    if (!events.input) return;
+    if (!events.input) return false;
     char buffer[READ_CHUNK];
     const auto got = read(input_, buffer, sizeof buffer);
     if (got > 0) {
-        bytes_.append(buffer, static_cast<std::size_t>(got));
+        escapeWaitedMs_ = 0;
+        deliver(decoder_.decode(std::string_view(buffer, static_cast<std::size_t>(got))));
     } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
         inputEnded_ = true;
+        deliver(decoder_.flush());  // the rest will never come
     }
-    decode();
+    return true;
+}
+
+// An Escape held waits for the rest of its sequence only as long as the game waits for keys:
+// bytes that come while the game is busy are all there when it next looks.
+void PlainHost::waitForInputOrTick(double tickDeadline)
+{
+    const int untilTick = millisecondsUntil(tickDeadline, ticksSinceMidnight());
+    if (!decoder_.holdsEscape()) {
+        readInput(untilTick);
+        return;
+    }
+    const int delay = ESCAPE_DELAY_MS - escapeWaitedMs_;
+    const bool tickFirst = untilTick >= 0 && untilTick < delay;
+    const int timeout = tickFirst ? untilTick : delay;
+    if (readInput(timeout) || !decoder_.holdsEscape()) return;
+    escapeWaitedMs_ += timeout;
+    if (escapeWaitedMs_ < ESCAPE_DELAY_MS) return;
+    escapeWaitedMs_ = 0;
+    deliver(decoder_.flush());  // nothing followed: the Escape key itself
 }
 
 std::optional<Key> PlainHost::takeKey()
@@ -140,7 +134,7 @@ void PlainHost::waitForKeyOrTick(double tickDeadline)
 {
     if (!keys_.empty() || breakRequested()) return;
     if (!inputEnded_) {
-        readInput(millisecondsUntil(tickDeadline, ticksSinceMidnight()));
+        waitForInputOrTick(tickDeadline);
         return;
     }
     if (tickDeadline >= NO_DEADLINE) {

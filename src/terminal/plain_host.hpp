@@ -3,8 +3,10 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "console/host.hpp"
+#include "pcscreen/key_decoder.hpp"
 #include "terminal/break_signals.hpp"
 #include "terminal/plain_terminal.hpp"
 
@@ -30,23 +32,24 @@ public:
     bool breakRequested() override;
 
 private:
-    void readInput(int timeoutMs);  // what has arrived within the time, decoded into keys
-    void decode();
+    bool readInput(int timeoutMs);  // what has arrived within the time, as keys; false: none
+    void waitForInputOrTick(double tickDeadline);
+    void deliver(std::vector<TypedKey> keys);
     void send(const std::string& text);
 
     BreakSignals signals_;
     int input_;
     int output_;
     PlainTerminal terminal_;
-    std::string bytes_;  // read but not yet a whole key
+    KeyDecoder decoder_;
+    int escapeWaitedMs_ = 0;  // how long the game has waited with an Escape held
     std::deque<Key> keys_;
     bool inputEnded_ = false;
-    bool afterCarriageReturn_ = false;  // a line feed right after it belongs to the same Enter
-    bool waitingInVain_ = false;        // the game waits for a key, and none will ever come
-    bool outputGone_ = false;           // nobody reads what we write
-    double skippedTicks_ = 0;           // pauses that passed at once after the end of the input
-    std::size_t sendingLine_ = 0;       // the line of the screen's log that is going out
-    std::string sentPart_;              // what of that line has gone out
+    bool waitingInVain_ = false;   // the game waits for a key, and none will ever come
+    bool outputGone_ = false;      // nobody reads what we write
+    double skippedTicks_ = 0;      // pauses that passed at once after the end of the input
+    std::size_t sendingLine_ = 0;  // the line of the screen's log that is going out
+    std::string sentPart_;         // what of that line has gone out
 };
 
 }  // namespace vellumore

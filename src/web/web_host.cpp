@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console/console.hpp"
 #include "pcscreen/real_clock.hpp"
 #include "web/screen_update.hpp"
-#include "web/terminal_input.hpp"
 
 namespace vellumore {
 
@@ -69,11 +69,15 @@ void WebHost::gatherInput()
 {
     const std::unique_ptr<char, decltype(&std::free)> text(terminalTakeInput(), &std::free);
     if (!text) return;
-    for (TerminalInput& input : decodeTerminalInput(text.get())) {
-        if (input.kind == TerminalInput::Kind::BREAK)
+    // The widget sends each key whole: what is held at the end is a lone Escape, or nothing
+    // of a key.
+    std::vector<TypedKey> keys = decoder_.decode(text.get());
+    for (TypedKey& typed : decoder_.flush()) keys.push_back(std::move(typed));
+    for (TypedKey& typed : keys) {
+        if (typed.kind == TypedKey::Kind::BREAK)
             breakPressed_ = true;
         else if (pending_.size() < TYPE_AHEAD_MAX)
-            pending_.push_back(std::move(input.key));
+            pending_.push_back(std::move(typed.key));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "console/host.hpp"
+#include "pcscreen/key_decoder.hpp"
 #include "pcscreen/screen_image.hpp"
 #include "web/reading_lines.hpp"
 
@@ -30,6 +31,7 @@ private:
     ScreenImage shown_;  // what the widget shows, once shownValid_
     bool shownValid_ = false;
     ReadingLines reading_;
+    KeyDecoder decoder_{{.breakKey = true, .escapeSequences = true}};
     std::deque<Key> pending_;
     bool breakPressed_ = false;
 };

@@ -1,14 +1,17 @@
-// The plain host on pipes of the test's own: keys decoded across reads, input read only as
-// far as it is taken, and an output nobody reads.
+// The plain host on pipes of the test's own: keys decoded across reads, a lone Escape from a
+// keyboard, input read only as far as it is taken, and an output nobody reads.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "console/host.hpp"
+#include "pcscreen/key_decoder.hpp"
 #include "support/case_name.hpp"
 #include "terminal/plain_host.hpp"
 
@@ -100,6 +103,39 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"CtrlCIsACharacter", {"a\x03"}, {"a", "\x03"}},
                       SplitCase{"BackspaceAndDelete", {"a\x08\x7f"}, {"a", "\x08", "\x08"}}),
     caseName<SplitCase>);
+
+// A terminal's keys with --plain: a sequence that comes in two reads, as over a slow link, is
+// one key; a lone Escape is the Escape key once the game has waited a moment for more.
+class PlainKeyboardTest : public ::testing::Test {
+protected:
+    Pipe input;
+    Pipe output;
+    PlainHost host{input.read, output.write, PlainTerminal{.keyboard = true}};
+};
+
+TEST_F(PlainKeyboardTest, AnEscapeSequenceSplitAcrossReadsIsOneKey)
+{
+    input.put("\x1b");
+    EXPECT_FALSE(host.takeKey()) << "the rest of the sequence may follow";
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    input.put("[A");
+    EXPECT_EQ(host.takeKey(), specialKey(scan::UP));
+    EXPECT_FALSE(host.takeKey());
+}
+
+TEST_F(PlainKeyboardTest, ALoneEscapeEndsTheWaitAsTheEscapeKey)
+{
+    input.put("\x1b");
+    EXPECT_FALSE(host.takeKey());
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<Key> key;
+    for (int wait = 0; wait < 10 && !key; ++wait) {  // as the console waits for a key
+        host.waitForKeyOrTick(NO_DEADLINE);
+        key = host.takeKey();
+    }
+    EXPECT_EQ(key, Key(1, '\x1b'));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(ESCAPE_DELAY_MS));
+}
 
 TEST_F(PlainHostTest, ALineFeedAfterTheLastCarriageReturnIsNoSecondEnterAfterTheEnd)
 {
