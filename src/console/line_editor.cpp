@@ -35,8 +35,7 @@ std::string LineEditor::finish()
     return std::move(typed_);
 }
 
-// The typed text goes, and the new one is echoed as if typed: the fit rule of printed texts
-// would push a text that runs past column 80 onto a line of its own, away from the prompt.
+// The typed text goes, and the new one is taken as if typed, as far as the line allows.
 LineEcho LineEditor::replaceTyped(std::string_view with)
 {
     LineEcho echo{typed_.size(), {}};

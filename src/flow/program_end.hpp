@@ -42,8 +42,8 @@ const char* describeFailure(const std::exception& error);
 // Builds the run's Console on the host, with the set-up's completion, watcher and record,
 // and runs the program until it ends, by quitting, the victory, the break key or an error,
 // keeping the saved game in `saves`; then presents its last screen. Nothing escapes. For
-// STATUS_FAILURE, `failure` says what went wrong. A replay that went astray ends the game
-// there with STATUS_FAILURE.
+// STATUS_FAILURE, `failure` says what went wrong, except for a replay that did not go as
+// recorded (astray, or the game ended before the recording did): its `note` says that.
 int playToTheEnd(Host& host, SaveStore& saves, const RunSetup& setup, std::string& failure);
 
 }  // namespace vellumore

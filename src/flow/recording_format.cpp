@@ -266,18 +266,21 @@ RecordingText::RecordingText(std::string text) : text_(std::move(text))
         cutLine_ = 1;
         for (char c : text_) cutLine_ = *cutLine_ + (c == '\n' ? 1 : 0);
     }
+    readNext();
 }
 
-RecordingEvent RecordingText::peek() const
+void RecordingText::readNext()
 {
+    if (atEnd()) return;
     const auto end = text_.find('\n', next_);
-    return parseEvent(std::string_view(text_).substr(next_, end - next_)).value();
+    nextEvent_ = parseEvent(std::string_view(text_).substr(next_, end - next_)).value();
 }
 
 void RecordingText::advance()
 {
     next_ = text_.find('\n', next_) + 1;
     ++line_;
+    readNext();
 }
 
 }  // namespace vellumore

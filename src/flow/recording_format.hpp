@@ -70,18 +70,23 @@ public:
     explicit RecordingText(std::string text);
 
     bool atEnd() const { return next_ >= wholeEnd_; }
-    RecordingEvent peek() const;  // the next event; not at the end
+    const RecordingEvent& peek() const { return nextEvent_; }  // the next event; not at the end
     void advance();
     std::size_t lineNumber() const { return line_; }  // the next event's line, counted from 1
     // The line cut short at the end of the text, if there is one: its number.
     std::optional<std::size_t> cutLine() const { return cutLine_; }
 
 private:
+    void readNext();
+
     std::string text_;
     std::size_t next_ = 0;      // where the next event's line begins
     std::size_t wholeEnd_ = 0;  // the end of the last whole line
     std::size_t line_ = 2;
     std::optional<std::size_t> cutLine_;
+    // The next event, read once: the replay peeks at it whenever the game asks for the break,
+    // which it does at every text it prints.
+    RecordingEvent nextEvent_;
 };
 
 }  // namespace vellumore

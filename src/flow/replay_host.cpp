@@ -128,7 +128,7 @@ bool ReplayHost::breakRequested()
         return true;
     }
     if (!replaying()) return false;
-    const RecordingEvent next = recording_.peek();
+    const RecordingEvent& next = recording_.peek();
     if (next.kind != Kind::BREAK || quiet_ < next.quiet) {
         ++quiet_;
         return false;
