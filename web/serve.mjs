@@ -51,7 +51,14 @@ export function headersFor(path) {
 export async function servePage(dir, { port = 0, change = null } = {}) {
   const root = resolve(dir);
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    // A malformed escape (%E0%A4%A) names no file: it is refused, and the server goes on.
+    let path;
+    try {
+      path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    } catch {
+      response.writeHead(400).end();
+      return;
+    }
     const file = normalize(join(root, path.endsWith('/') ? `${path}index.html` : path));
     if (!file.startsWith(root + sep) || (request.method !== 'GET' && request.method !== 'HEAD')) {
       response.writeHead(404).end();

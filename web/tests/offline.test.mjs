@@ -49,6 +49,8 @@ test('every file but index.html and sw.js is named by its content, and the heade
     assert.equal(game.get('cache-control'), 'public, max-age=31536000, immutable');
     assert.equal(game.get('content-type'), 'application/wasm');
     assert.equal((await fetch(`${server.url}../etc/passwd`)).status, 404);
+    assert.equal((await fetch(`${server.url}%E0%A4%A`)).status, 400);
+    assert.equal((await fetch(server.url)).status, 200);
   } finally {
     await server.close();
   }
