@@ -23,5 +23,5 @@ const map = createMap({
 const game = await gameReady;
 map.attach(game);
 page.attach(game);
-offerTranscript(game);
+offerTranscript(game, page);
 offerRecordings(game, page);

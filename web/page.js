@@ -199,17 +199,23 @@ export function createPage() {
   });
   reload.addEventListener('click', () => location.reload());
 
+  // A file the page made for the player, handed to the browser's download under its name.
+  function download(blob, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000); // once the download has begun
+  }
+  const textFile = (text) => new Blob([text], { type: 'text/plain;charset=utf-8' });
+
   document.getElementById('download').addEventListener('click', () => {
     const bytes = page.game && page.game.savedGame();
     if (!bytes) {
       say('There is no saved game yet: type save in the game first.');
       return;
     }
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
-    link.download = 'game.sav';
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 1000); // once the download has begun
+    download(new Blob([bytes], { type: 'application/octet-stream' }), 'game.sav');
     say('');
   });
 
@@ -275,6 +281,10 @@ export function createPage() {
       run = play();
     },
     say,
+    // The text as a plain text file of that name, downloaded.
+    downloadText(text, name) {
+      download(textFile(text), name);
+    },
     // A new run at once: the one that plays ends first, as at the break key.
     async playAnew() {
       if (page.running) {

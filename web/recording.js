@@ -14,12 +14,7 @@ export function offerRecordings(game, page) {
   const textAt = (at) => gameText(game, at);
 
   document.getElementById('recording').addEventListener('click', () => {
-    const text = textAt(game._vellumore_recording());
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([text], { type: 'text/plain;charset=utf-8' }));
-    link.download = 'recording.txt';
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 1000); // once the download has begun
+    page.downloadText(textAt(game._vellumore_recording()), 'recording.txt');
   });
 
   const replayFile = document.getElementById('replay-file');
