@@ -2,7 +2,7 @@
 // gives (src/web/map_plan.cpp). The game tells it each new game, each load and each room it
 // presents (src/web/map_watch.cpp); what was seen is kept in localStorage beside the saved
 // game, since game.sav holds only the game's own 58 numbers.
-import { read, write, MAP_OF_SAVE, MAP_SHOWN } from './storage.js';
+import { read, write, SAVED_GAME, MAP_OF_SAVE, MAP_SHOWN } from './storage.js';
 import { writeMapInWords } from './map_words.js';
 
 // `giveBackKeys` hands the keyboard back to the game after a click on the switch,
@@ -36,16 +36,14 @@ export function createMap({ giveBackKeys, switched, roomShown }) {
 
   const map = {
     plan: null,
-    game: null,
     seen: new Map(), // room → true once seen lit, false while seen only in the dark
     current: 0,
   };
   window.vellumoreMap = map;
 
-  // The saved game's bytes as the text of the same char codes, or null.
+  // The saved game as the storage keeps it (the text of its bytes' char codes), or null.
   function saveText() {
-    const bytes = map.game && map.game.savedGame();
-    return bytes ? String.fromCharCode.apply(null, bytes) : null;
+    return read(SAVED_GAME);
   }
 
   // The rooms kept in the storage beside the save, judged as an upload is: the storage may
@@ -355,7 +353,6 @@ export function createMap({ giveBackKeys, switched, roomShown }) {
 
   // Told before the page starts the first run, so that the map hears its first new game.
   map.attach = function (game) {
-    map.game = game;
     map.plan = JSON.parse(game.ccall('vellumore_map_plan', 'string', [], []));
     game.vellumoreMap = map;
     game.onGameSaved = map.gameSaved;
