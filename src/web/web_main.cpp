@@ -1,7 +1,6 @@
 // Vellumore in the browser: what the page calls to play a run of the program and to judge a
 // saved game handed to it.
 #include <emscripten.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <optional>
@@ -25,9 +24,6 @@ extern "C" {
 // again for a new run. The exit status as the terminal game gives it.
 EMSCRIPTEN_KEEPALIVE int vellumore_play()
 {
-    // The runtime starts with the umask 0777: every file would be created with mode 0, and
-    // the next load of "game.sav" would fail with error 70.
-    ::umask(022);
     WebHost host;
     std::string failure;
     // Every run is recorded; one after "Replay a recording" replays it first.
