@@ -1,7 +1,7 @@
 // What every browser test needs: the built page served on 127.0.0.1, Debian's chromium under
 // puppeteer-core, a fresh browser context per test, virtual time that makes the game's pauses
 // instant, and the screen read from the widget's buffer.
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, normalize, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -25,6 +25,13 @@ export function screenshotPath(name) {
 // The built page on a free port of 127.0.0.1, with the headers `make web-serve` sends.
 export async function servePage(dir = PAGE_DIR, options = {}) {
   return serveFolder(dir, options);
+}
+
+// The path of a file the browser downloads into `folder`, once it is there (up to 5 s).
+export async function downloaded(folder, name) {
+  const file = join(folder, name);
+  for (let i = 0; i < 100 && !existsSync(file); ++i) await new Promise((r) => setTimeout(r, 50));
+  return file;
 }
 
 export async function launchBrowser() {

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { NATIVE_BINARY, testBrowser } from './harness.mjs';
+import { NATIVE_BINARY, testBrowser, downloaded } from './harness.mjs';
 
 const { withGame, scratch } = testBrowser('recording');
 
@@ -76,9 +76,7 @@ test('a recording downloaded from the page replays in the terminal game to the l
       await game.ended();
       const shown = await readingLines(game);
       await game.page.click('#recording');
-      const file = join(downloads, 'recording.txt');
-      for (let i = 0; i < 100 && !existsSync(file); ++i)
-        await new Promise((r) => setTimeout(r, 50));
+      const file = await downloaded(downloads, 'recording.txt');
       assert.ok(readFileSync(file, 'utf8').startsWith('vellumore-recording 1\n'));
       const replayed = nativeRun('replayed', ['--replay', file, '--speed', '0'], '');
       assert.deepEqual(replayed.lines, shown);
@@ -117,9 +115,7 @@ test('the recording and the transcript download while the game plays', async () 
       await game.page.click('#recording');
       await game.page.click('#transcript');
       const read = async (name) => {
-        const file = join(downloads, name);
-        for (let i = 0; i < 100 && !existsSync(file); ++i)
-          await new Promise((r) => setTimeout(r, 50));
+        const file = await downloaded(downloads, name);
         return readFileSync(file, 'utf8');
       };
       assert.match(await read('recording.txt'), /^vellumore-recording 1\n(.+\n)+$/);

@@ -13,6 +13,7 @@ import {
   latin1,
   testBrowser,
   answerLoadQuestion,
+  downloaded,
 } from './harness.mjs';
 
 const TAVERN = 'Inside a Small Tavern';
@@ -63,9 +64,7 @@ test("a download is byte for byte the terminal game's save of the same game", as
     async (game) => {
       await playWalkAndSave(game);
       await game.page.click('#download');
-      const file = join(downloads, 'game.sav');
-      for (let i = 0; i < 100 && !existsSync(file); ++i)
-        await new Promise((r) => setTimeout(r, 50));
+      const file = await downloaded(downloads, 'game.sav');
       const native = nativeSave('download', NATIVE_WALK_AND_SAVE);
       assert.deepEqual(readFileSync(file), native);
       assert.equal(native.toString('latin1').split('\r\n').length, 59);
@@ -88,9 +87,7 @@ test('a tab opened before another tab saved downloads that save and loads it', a
 
       await first.page.bringToFront();
       await first.page.click('#download');
-      const file = join(downloads, 'game.sav');
-      for (let i = 0; i < 100 && !existsSync(file); ++i)
-        await new Promise((r) => setTimeout(r, 50));
+      const file = await downloaded(downloads, 'game.sav');
       assert.equal(latin1(readFileSync(file)), saved);
 
       await first.page.click('#terminal'); // the keys to the game, not to the button

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { NATIVE_BINARY, testBrowser } from './harness.mjs';
+import { NATIVE_BINARY, testBrowser, downloaded } from './harness.mjs';
 
 const { withGame, scratch } = testBrowser('transcript');
 
@@ -40,9 +40,7 @@ test("the transcript downloaded is the terminal game's --transcript of the same 
       await game.type('y');
       await game.ended();
       await game.page.click('#transcript');
-      const file = join(downloads, 'transcript.txt');
-      for (let i = 0; i < 100 && !existsSync(file); ++i)
-        await new Promise((r) => setTimeout(r, 50));
+      const file = await downloaded(downloads, 'transcript.txt');
       const native = nativeTranscript('walk', ` n\n${LINES.join('\n')}\ny`);
       assert.ok(native.length > 1000, 'the walk is long enough to tell');
       assert.equal(readFileSync(file, 'utf8'), native.toString('utf8'));
