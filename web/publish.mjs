@@ -3,15 +3,16 @@
 // an import map, the game's files preloaded from the start, the manifest and its icons, and
 // the service worker with this version's files. index.html and sw.js keep their names; they
 // are the only files a visit asks for afresh.
-// node web/publish.mjs STAGED_FOLDER PAGE_FOLDER
+// node web/publish.mjs STAGED_FOLDER PAGE_FOLDER FILE...: only the files named are published, so
+// that a file an earlier build left in the staging folder never reaches the page.
 import { createHash } from 'node:crypto';
-import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { minify } from 'terser';
 import { iconPng, iconSvg, GREEN } from './icon.mjs';
 
-const [staged, out] = process.argv.slice(2);
-const files = new Map(readdirSync(staged).map((name) => [name, readFileSync(join(staged, name))]));
+const [staged, out, ...names] = process.argv.slice(2);
+const files = new Map(names.map((name) => [name, readFileSync(join(staged, name))]));
 const take = (name) => {
   const bytes = files.get(name);
   if (!bytes) throw new Error(`${name} is not among the built files`);
