@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { NATIVE_BINARY, testBrowser, downloaded } from './harness.mjs';
+import { NATIVE_BINARY, testBrowser, downloaded, answerLoadQuestion } from './harness.mjs';
 
 const { withGame, scratch } = testBrowser('recording');
 
@@ -66,9 +66,7 @@ test('a recording downloaded from the page replays in the terminal game to the l
   mkdirSync(downloads, { recursive: true });
   await withGame(
     async (game) => {
-      await game.press(' ');
-      await game.waitForText('(y/n)?');
-      await game.type('n');
+      await answerLoadQuestion(game, 'n');
       await game.waitForText(/\n>\s*$/);
       for (const line of ['s', 'e', 'list', 'w', 'look']) await game.enter(line, /\n>\s*$/);
       await game.enter('quit', '(y/n)?');
@@ -107,9 +105,7 @@ test('the recording and the transcript download while the game plays', async () 
   mkdirSync(downloads, { recursive: true });
   await withGame(
     async (game) => {
-      await game.press(' ');
-      await game.waitForText('(y/n)?');
-      await game.type('n');
+      await answerLoadQuestion(game, 'n');
       await game.waitForText(/\n>\s*$/);
       await game.enter('look', /\n>\s*$/);
       await game.page.click('#recording');
