@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
+
+#include "console/decimal.hpp"
 
 namespace vellumore {
 
@@ -20,46 +20,12 @@ struct Rounded {
     int exponent;
 };
 
-// The decimal exponent written after the "e" of printf's scientific form.
-int exponentAfter(const char* text)
-{
-    const bool negative = *text == '-';
-    if (*text == '-' || *text == '+') ++text;
-    int exponent = 0;
-    for (; *text >= '0' && *text <= '9'; ++text) exponent = exponent * 10 + (*text - '0');
-    return negative ? -exponent : exponent;
-}
-
-// The first digits of the magnitude's decimal expansion, cut (not rounded) after the digit
-// that decides the rounding, and the decimal exponent of the first. Seventeen digits rounded
-// by printf begin as the exact expansion does, unless the rounding carried into the deciding
-// digit, which leaves zeros behind it: then, unless those seventeen are the value exactly,
-// the whole expansion is asked for. It needs at most 112 significant digits, and printf
-// gives it exactly in every C library the game is built with; the short form spares most
-// numbers that long work. Only the digits and the exponent are read from printf's text, so
-// the locale's decimal point, whatever it is, never counts.
-const char* decimalExpansion(double magnitude, char (&buffer)[192])
-{
-    std::snprintf(buffer, sizeof buffer, "%.16e", magnitude);
-    // "d.ddd...e": the digits after the deciding one are at 2 + SIGNIFICANT_DIGITS onwards.
-    const char* after = buffer + 2 + SIGNIFICANT_DIGITS;
-    const bool carried =
-        std::all_of(after, after + (16 - SIGNIFICANT_DIGITS), [](char ch) { return ch == '0'; });
-    if (carried && std::strtod(buffer, nullptr) != magnitude)
-        std::snprintf(buffer, sizeof buffer, "%.119e", magnitude);
-    return buffer;
-}
-
+// By the exact decimal expansion: the eighth digit alone decides, 5 and beyond rounding up.
 Rounded roundToSignificant(double magnitude)
 {
-    char buffer[192];
-    const char* const expansion = decimalExpansion(magnitude, buffer);
-    std::string digits;
-    const char* at = expansion;
-    for (; *at != '\0' && *at != 'e'; ++at)
-        if (*at >= '0' && *at <= '9') digits.push_back(*at);
-    int exponent = *at == 'e' ? exponentAfter(at + 1) : 0;
-    // printf wrote at least 17 digits; the padding only spares the rounding a check of its own.
+    const Decimal exact = exactDecimal(magnitude);
+    std::string digits = exact.digits;
+    int exponent = exact.exponent;
     if (digits.size() <= SIGNIFICANT_DIGITS) digits.resize(SIGNIFICANT_DIGITS + 1, '0');
 
     const bool roundUp = digits[SIGNIFICANT_DIGITS] >= '5';
@@ -170,8 +136,7 @@ float parseNumber(std::string_view text)
     if (!text.empty() && text[0] == '&') return parseBased(text);
 
     // Take the longest start that has the form [sign] digits [. digits] [E|D [sign] digits],
-    // and hand strtof its digits with the point moved into the exponent: with no point in
-    // the text, no locale can read it otherwise.
+    // and round its digits, with the point moved into the exponent, to the nearest float.
     std::size_t at = 0;
     auto isDigitAt = [&](std::size_t p) {
         return p < text.size() && text[p] >= '0' && text[p] <= '9';
@@ -197,11 +162,9 @@ float parseNumber(std::string_view text)
             written = std::min(written * 10 + (text[probe] - '0'), beyond);
         exponent += below ? -written : written;
     }
-    // strtof rounds once, to the nearest float: a value beyond the largest float gives
-    // infinity and one below the smallest subnormal zero, both with ERANGE, which changes
-    // nothing here; a subnormal comes back as it is.
-    const std::string plain = digits + "e" + std::to_string(exponent);
-    const float magnitude = std::strtof(plain.c_str(), nullptr);
+    // Rounded once: a value beyond the largest float gives infinity and one below half the
+    // smallest subnormal zero; a subnormal comes back as it is.
+    const float magnitude = nearestFloat(digits, exponent);
     return negative ? -magnitude : magnitude;
 }
 

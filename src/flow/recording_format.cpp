@@ -1,11 +1,13 @@
 // The recording's lines both ways, and the judging of a whole recording before a replay.
 #include "flow/recording_format.hpp"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
+
+#include "console/decimal.hpp"
 
 namespace vellumore {
 
@@ -41,15 +43,42 @@ const KindWord& wordOf(Kind kind)
 
 constexpr char HEX_DIGITS[] = "0123456789abcdef";
 
-// The fewest digits that read back as the same double: 17 always do.
+// A value rounded to `precision` significant digits in the form printf's "%.*g" gives it:
+// plain from 1e-4 to below 10^precision, else with an exponent of at least two digits.
+std::string generalForm(const Decimal& rounded, std::size_t precision)
+{
+    const std::string& digits = rounded.digits;
+    const int exponent = rounded.exponent;
+    if (exponent < -4 || exponent >= static_cast<int>(precision)) {
+        std::string text = digits.substr(0, 1);
+        if (digits.size() > 1) text += "." + digits.substr(1);
+        const int size = std::abs(exponent);
+        return text + (exponent < 0 ? "e-" : "e+") + (size < 10 ? "0" : "") + std::to_string(size);
+    }
+    if (exponent < 0)
+        return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole) return digits + std::string(whole - digits.size(), '0');
+    return digits.substr(0, whole) + "." + digits.substr(whole);
+}
+
+// The fewest digits, from 15 on, that read back as the same double: 17 always do.
 std::string exactNumber(double value)
 {
-    char text[40];
-    for (int digits = 15; digits <= 17; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, value);
-        if (std::strtod(text, nullptr) == value) break;
-    }
-    return text;
+    const std::string sign = std::signbit(value) ? "-" : "";
+    if (std::isnan(value)) return sign + "nan";
+    if (std::isinf(value)) return sign + "inf";
+    if (value == 0) return sign + "0";
+    const double magnitude = std::fabs(value);
+    const Decimal exact = exactDecimal(magnitude);
+    std::size_t precision = 15;
+    Decimal rounded = roundedDecimal(exact, precision);
+    auto readsBack = [&] {
+        const long last = rounded.exponent + 1 - static_cast<long>(rounded.digits.size());
+        return nearestDouble(rounded.digits, last) == magnitude;
+    };
+    while (precision < 17 && !readsBack()) rounded = roundedDecimal(exact, ++precision);
+    return sign + generalForm(rounded, precision);
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -66,19 +95,37 @@ std::optional<std::size_t> digitsFrom(std::string_view text, std::size_t at)
 // A decimal number as exactNumber writes it: no blank, no "inf", no hexadecimal.
 std::optional<double> readNumber(std::string_view text)
 {
-    std::size_t at = !text.empty() && text[0] == '-' ? 1 : 0;
-    auto end = digitsFrom(text, at);
-    if (!end) return std::nullopt;
-    if (*end < text.size() && text[*end] == '.') end = digitsFrom(text, *end + 1);
-    if (end && *end < text.size() && text[*end] == 'e') {
-        at = *end + 1;
-        if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
-        end = digitsFrom(text, at);
+    if (text.size() > 40) return std::nullopt;
+    const std::size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
+    const auto whole = digitsFrom(text, first);
+    if (!whole) return std::nullopt;
+    // The digits with the point moved into the exponent.
+    std::string digits(text.substr(first, *whole - first));
+    long exponent = 0;
+    std::size_t at = *whole;
+    if (at < text.size() && text[at] == '.') {
+        const auto fraction = digitsFrom(text, at + 1);
+        if (!fraction) return std::nullopt;
+        digits += text.substr(at + 1, *fraction - at - 1);
+        exponent -= static_cast<long>(*fraction - at - 1);
+        at = *fraction;
     }
-    if (!end || *end != text.size() || text.size() > 40) return std::nullopt;
-    const double value = std::strtod(std::string(text).c_str(), nullptr);
-    if (!std::isfinite(value)) return std::nullopt;
-    return value;
+    if (at < text.size() && text[at] == 'e') {
+        std::size_t from = at + 1;
+        const bool below = from < text.size() && text[from] == '-';
+        if (from < text.size() && (text[from] == '-' || text[from] == '+')) ++from;
+        const auto end = digitsFrom(text, from);
+        if (!end) return std::nullopt;
+        // Past a thousand, an exponent makes any forty digits infinity or zero alike.
+        long written = 0;
+        for (; from < *end; ++from) written = std::min(written * 10 + (text[from] - '0'), 1000L);
+        exponent += below ? -written : written;
+        at = *end;
+    }
+    if (at != text.size()) return std::nullopt;
+    const double magnitude = nearestDouble(digits, exponent);
+    if (!std::isfinite(magnitude)) return std::nullopt;
+    return first == 1 ? -magnitude : magnitude;
 }
 
 std::optional<std::uint64_t> readWhole(std::string_view text, std::uint64_t largest)

@@ -39,9 +39,10 @@ EMSCRIPTEN_KEEPALIVE int vellumore_play()
     WebSaveStore saves;
     const int status = playToTheEnd(host, saves, setup, failure);
     pageTranscript().endRun();
-    if (!failure.empty()) std::fprintf(stderr, "vellumore: %s\n", failure.c_str());
+    // Written whole, not through printf, which the game would otherwise carry for these alone.
+    if (!failure.empty()) std::fputs(("vellumore: " + failure + "\n").c_str(), stderr);
     if (replay && !replay->note.empty())
-        std::fprintf(stderr, "vellumore: the recording: %s\n", replay->note.c_str());
+        std::fputs(("vellumore: the recording: " + replay->note + "\n").c_str(), stderr);
     return status;
 }
 

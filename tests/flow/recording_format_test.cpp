@@ -5,8 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace vellumore {
 
@@ -76,6 +82,38 @@ TEST(RecordingFormat, EveryEventReadsBackAsItWasWritten)
         EXPECT_TRUE(sameEvent(*read, written)) << line << " reads back as " << formatEvent(*read);
         EXPECT_EQ(line.find_first_of("\n\r"), std::string::npos) << line;
     }
+}
+
+TEST(RecordingFormat, TicksAreWrittenAsPrintfsShortestGeneralForm)
+{
+    // The text the C library gives: "%.*g" with the fewest digits from 15 on that strtod
+    // reads back as the same double.
+    auto printfText = [](double ticks) {
+        char text[40];
+        for (int digits = 15; digits <= 17; ++digits) {
+            std::snprintf(text, sizeof text, "%.*g", digits, ticks);
+            if (std::strtod(text, nullptr) == ticks) break;
+        }
+        return std::string(text);
+    };
+    std::vector<double> values = {0.0,     -0.0,
+                                  0.1,     1e-4,
+                                  1e-5,    123456789012345.0,
+                                  1e15,    1e16,
+                                  1e17,    0.3,
+                                  5e-324,  1e300,
+                                  1e-300,  2.5e-5,
+                                  99999.5, std::numeric_limits<double>::max()};
+    std::mt19937_64 random(1573040);
+    for (int i = 0; i < 2000; ++i) {
+        std::uint64_t bits = random() & 0x7fefffffffffffff;
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        values.push_back(value);
+        values.push_back(std::ldexp(static_cast<double>(random() % (1 << 30)), -20));
+    }
+    for (double ticks : values)
+        EXPECT_EQ(formatEvent(withTicks(Kind::CLOCK, ticks)), "clock " + printfText(ticks));
 }
 
 TEST(RecordingFormat, ALineTheFormatDoesNotAllowIsNoEvent)
