@@ -1,6 +1,8 @@
-// The game, started by the page's first module, so that its WebAssembly compiles while the
-// rest of the page is set up. It settles with the game's module, its own numbers read.
-import createVellumore from './vellumore.js';
+// The game, fetched once the page has drawn its title: neither its script nor its WebAssembly
+// stands in the way of the first screen. It settles with the game's module, its own numbers read.
 import { savedGame } from './storage.js';
 
-export const gameReady = createVellumore({ savedGameStore: savedGame });
+export async function loadGame() {
+  const { default: createVellumore } = await import('./vellumore.js');
+  return createVellumore({ savedGameStore: savedGame });
+}

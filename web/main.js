@@ -1,17 +1,20 @@
-// The page's one entry: the game starts first, then the page around the terminal and the map
-// are set up, and once the game is ready the map is told of it before the first run begins;
-// the page is kept for offline play.
-import { gameReady } from './game.js';
+// The page's one entry: the page around the terminal and the map are set up, the title is
+// drawn at once, and only then is the game fetched; once it is ready the map is told of it
+// before the first run begins; the page is kept for offline play.
+import { loadGame } from './game.js';
 import { createPage } from './page.js';
 import { createMap } from './map.js';
 import { keepForOffline } from './offline.js';
 import { offerTranscript } from './transcript.js';
 import { offerRecordings } from './recording.js';
+import { TITLE_FRAME } from './title.js';
 
 // Off the way to the title: the copy for offline play is made once the page has loaded.
 window.addEventListener('load', () => keepForOffline(), { once: true });
 
-const page = createPage();
+// The title as the game draws it first, so that it stands while the game's WebAssembly is on
+// its way; keys typed meanwhile wait for the game.
+const page = await createPage(TITLE_FRAME);
 const map = createMap({
   giveBackKeys: page.giveBackKeys,
   switched: page.layoutChanged,
@@ -20,8 +23,13 @@ const map = createMap({
     page.gameEvent();
   },
 });
-const game = await gameReady;
-map.attach(game);
-page.attach(game);
-offerTranscript(game, page);
-offerRecordings(game, page);
+try {
+  await page.painted;
+  const game = await loadGame();
+  map.attach(game);
+  page.attach(game);
+  offerTranscript(game, page);
+  offerRecordings(game, page);
+} catch (failure) {
+  page.couldNotLoad(failure);
+}

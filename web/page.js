@@ -12,11 +12,21 @@ const NARROWEST_SCREEN = 520;
 const SMALLEST_FONT = 6;
 const MAP_BESIDE = 26 * 16 + 12; // the map's narrowest beside the screen, with the gap
 
+// How long the page waits for the first screen's paint at the most: a hidden tab paints nothing.
+const TITLE_PAINT_LONGEST = 100;
+
 const FONT_FAMILY = '"DejaVu Sans Mono", "Liberation Mono", monospace';
 
-export function createPage() {
+// `firstScreen` is what the widget is sent before it opens: the game's title, drawn in the
+// widget's first drawing, before the game itself has come.
+export async function createPage(firstScreen) {
   const choices = loadChoices();
   const element = document.getElementById('terminal');
+  // Until the player chooses, the reading view follows the window's width.
+  const narrow = matchMedia(`(max-width: ${NARROWEST_SCREEN - 1}px)`);
+  function readingShown() {
+    return choices.reading !== null ? choices.reading : narrow.matches;
+  }
 
   // The room the screen has: the window's width, and with the map beside its height too.
   function roomForScreen() {
@@ -51,7 +61,16 @@ export function createPage() {
     cursorBlink: false,
     drawBoldTextInBrightColors: false,
   });
+  // Taken in before the widget opens, so that its first drawing is the title and no empty
+  // screen is drawn and laid out first. Behind the reading view the screen waits for the game:
+  // rows drawn while it is hidden would be laid out without the font's measure.
+  if (!readingShown()) await new Promise((taken) => terminal.write(firstScreen, taken));
   terminal.open(element);
+  // Settles once that drawing is painted (or soon after, in a tab the browser does not paint).
+  const painted = new Promise((done) => {
+    setTimeout(done, TITLE_PAINT_LONGEST);
+    requestAnimationFrame(() => setTimeout(done, 0));
+  });
   element.addEventListener('click', () => terminal.focus());
 
   const keys = createBridge(terminal);
@@ -113,13 +132,8 @@ export function createPage() {
     fitted = { room, size };
   }
   addEventListener('resize', fitScreen);
-  // Until the player chooses, the reading view follows the window's width.
-  const narrow = matchMedia(`(max-width: ${NARROWEST_SCREEN - 1}px)`);
   narrow.addEventListener('change', () => applyChoices());
 
-  function readingShown() {
-    return choices.reading !== null ? choices.reading : narrow.matches;
-  }
   function applyChoices() {
     const shown = readingShown();
     readingSwitch.checked = shown;
@@ -209,8 +223,18 @@ export function createPage() {
   }
   const textFile = (text) => new Blob([text], { type: 'text/plain;charset=utf-8' });
 
+  // Until the game's files have come, the buttons that need the game say why they wait.
+  let loadFailed = false;
+  const withoutGame = () =>
+    loadFailed
+      ? 'The game could not be loaded: reload the page to try again.'
+      : 'The game is still loading: try again in a moment.';
   document.getElementById('download').addEventListener('click', () => {
-    const bytes = page.game && page.game.savedGame();
+    if (!page.game) {
+      say(withoutGame());
+      return;
+    }
+    const bytes = page.game.savedGame();
     if (!bytes) {
       say('There is no saved game yet: type save in the game first.');
       return;
@@ -224,8 +248,8 @@ export function createPage() {
   uploadFile.addEventListener('change', async () => {
     const file = uploadFile.files[0];
     uploadFile.value = '';
-    if (!file || !page.game) return;
-    say(await upload(file));
+    if (!file) return;
+    say(page.game ? await upload(file) : withoutGame());
     page.uploads += 1; // answered
     giveBackKeys();
   });
@@ -266,6 +290,16 @@ export function createPage() {
   return {
     reading,
     giveBackKeys,
+    // The first screen is painted: nothing the game brings can delay that paint any more.
+    painted,
+    // The game's files did not come (offline before the page was ever kept, say).
+    couldNotLoad(failure) {
+      loadFailed = true;
+      endedText.textContent = `The game could not be loaded: ${failure}. Reload the page to try again; the saved game is kept.`;
+      playAgain.hidden = true;
+      reload.hidden = false;
+      ended.hidden = false;
+    },
     // Something happened in the game: the page's last message is old news.
     gameEvent() {
       say('');

@@ -1,13 +1,16 @@
-// Puts the built page together for a host that may cache its files for good: the scripts
-// minified, each file under a name with a hash of its content (vellumore.3f9c2a1b.wasm), the page's modules found through
-// an import map, the game's files preloaded from the start, the manifest and its icons, and
-// the service worker with this version's files. index.html and sw.js keep their names; they
-// are the only files a visit asks for afresh.
+// Puts the built page together for a host that may cache its files for good: the page's
+// modules bundled into one script and its stylesheets into one, the scripts minified, each file
+// under a name with a hash of its content (vellumore.3f9c2a1b.wasm), the widget and the game
+// found through an import map, what the title needs preloaded from the start, the title screen
+// drawn before the game comes, the manifest and its icons, and the service worker with this
+// version's files. index.html and sw.js keep their names; they are the only files a visit asks
+// for afresh.
 // node web/publish.mjs STAGED_FOLDER PAGE_FOLDER FILE...: only the files named are published, so
 // that a file an earlier build left in the staging folder never reaches the page.
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { build, transform } from 'esbuild';
 import { minify } from 'terser';
 import { iconPng, iconSvg, GREEN } from './icon.mjs';
 
@@ -19,20 +22,79 @@ const take = (name) => {
   files.delete(name);
   return bytes;
 };
-const page = take('index.html').toString('utf8');
+let page = take('index.html').toString('utf8');
 const worker = take('sw.js').toString('utf8');
 
-// The page's scripts and the game's, smaller: their comments and long names are for reading
-// them in web/ and src/web/. The widget's module comes minified already.
-for (const [name, bytes] of files) {
-  if (!/\.m?js$/.test(name) || name.startsWith('xterm.')) continue;
-  const { code } = await minify(bytes.toString('utf8'), {
-    module: true,
-    compress: true,
-    mangle: true,
-  });
-  files.set(name, Buffer.from(code));
-}
+// The scripts smaller: their comments and long names are for reading them in web/ and src/web/.
+// The widget's module comes minified already.
+const minified = async (code) =>
+  Buffer.from((await minify(code, { module: true, compress: true, mangle: true })).code);
+
+// The title screen the page draws before the game has come (src/web/title_frame.cpp), as a
+// module of one string, in ASCII: the widget is sent exactly these characters.
+const titleFrame = take('title_frame.txt').toString('utf8');
+files.set(
+  'title.js',
+  Buffer.from(
+    `export const TITLE_FRAME = ${JSON.stringify(titleFrame).replace(
+      /[\u007f-\uffff]/g,
+      (character) => `\\u${character.charCodeAt(0).toString(16).padStart(4, '0')}`,
+    )};\n`,
+  ),
+);
+
+// The page's own modules as one script from its entry, main.js: one request, and one file to
+// compress, where each module was one of each. The widget and the game stay files of their
+// own; a module the entry does not reach is a fault of the build.
+const OWN_FILES = 'built';
+const WIDGET = './xterm.mjs';
+const GAME = './vellumore.js';
+const bundled = await build({
+  entryPoints: ['main.js'],
+  bundle: true,
+  format: 'esm',
+  target: 'es2022',
+  write: false,
+  metafile: true,
+  logLevel: 'silent',
+  plugins: [
+    {
+      name: 'the built files alone',
+      setup(builder) {
+        builder.onResolve({ filter: /.*/ }, ({ path, kind }) => {
+          if (path === WIDGET || path === GAME) return { path, external: true };
+          if (kind !== 'entry-point' && !path.startsWith('./'))
+            throw new Error(`${path}: the page imports only its own files`);
+          const name = path.replace(/^\.\//, '');
+          if (!files.has(name)) throw new Error(`${name} is not among the built files`);
+          return { path: name, namespace: OWN_FILES };
+        });
+        builder.onLoad({ filter: /.*/, namespace: OWN_FILES }, ({ path }) => ({
+          contents: files.get(path),
+          loader: 'js',
+        }));
+      },
+    },
+  ],
+});
+for (const input of Object.keys(bundled.metafile.inputs)) take(input.replace(`${OWN_FILES}:`, ''));
+const leftOver = [...files.keys()].filter((name) => /\.js$/.test(name) && name !== 'vellumore.js');
+if (leftOver.length) throw new Error(`main.js never imports ${leftOver.join(', ')}`);
+const mainScript = await minified(bundled.outputFiles[0].text);
+
+// The page's own stylesheets as one, in the order index.html names them; the widget's stays
+// its own file.
+const sheets = [...page.matchAll(/<link rel="stylesheet" href="([^"]+)">\n/g)].filter(
+  ([, name]) => !name.startsWith('xterm.'),
+);
+const { code: sheet } = await transform(
+  sheets.map(([, name]) => take(name).toString('utf8')).join('\n'),
+  { loader: 'css', minify: true },
+);
+sheets.forEach(([link], index) => {
+  page = page.replace(link, index === 0 ? '<link rel="stylesheet" href="page.css">\n' : '');
+});
+files.set('page.css', Buffer.from(sheet));
 
 const published = new Map(); // hashed name -> bytes
 const nameOf = new Map(); // plain name -> hashed name
@@ -50,7 +112,8 @@ const wasm = publish('vellumore.wasm', take('vellumore.wasm'));
 const game = take('vellumore.js').toString('utf8');
 if (!game.includes('"vellumore.wasm"'))
   throw new Error('vellumore.js no longer names vellumore.wasm');
-publish('vellumore.js', Buffer.from(game.replaceAll('"vellumore.wasm"', `"${wasm}"`)));
+publish('vellumore.js', await minified(game.replaceAll('"vellumore.wasm"', `"${wasm}"`)));
+publish('main.js', mainScript);
 for (const [name, bytes] of [...files].sort()) publish(name, bytes);
 
 const icons = [
@@ -80,18 +143,21 @@ const manifest = publish(
   ),
 );
 
-// The modules by their plain names, as they import one another.
-const modules = [...nameOf].filter(([name]) => /\.m?js$/.test(name));
+// The modules the page's script imports, by the names it imports them by.
 const importMap = JSON.stringify({
-  imports: Object.fromEntries(modules.map(([name, hashed]) => [`./${name}`, `./${hashed}`])),
+  imports: Object.fromEntries(
+    [WIDGET, GAME].map((name) => [name, `./${nameOf.get(name.slice(2))}`]),
+  ),
 });
 const head = [
   `<link rel="manifest" href="${manifest}">`,
   `<link rel="icon" href="${nameOf.get('icon.svg')}" type="image/svg+xml">`,
   `<link rel="apple-touch-icon" href="${nameOf.get('icon-192.png')}">`,
   `<script type="importmap">${importMap}</script>`,
-  `<link rel="preload" href="${wasm}" as="fetch" type="application/wasm" crossorigin>`,
-  ...modules.map(([, hashed]) => `<link rel="modulepreload" href="${hashed}">`),
+  // What the title needs, at once; the game's script and WebAssembly come after it.
+  ...['main.js', WIDGET.slice(2)].map(
+    (name) => `<link rel="modulepreload" href="${nameOf.get(name)}">`,
+  ),
 ].join('\n');
 const html = page
   .replace(/(href|src)="([^"/:]+\.(?:css|m?js))"/g, (whole, attribute, name) => {

@@ -106,6 +106,8 @@ export class GamePage {
       await this.clock.send('Emulation.setVirtualTimePolicy', { policy: 'advance' });
     }
     await this.waitForText('Vellumore', 30000); // a machine busy with builds loads slowly
+    // The title stands before the game has come; the tests begin once it plays.
+    await this.page.waitForFunction(() => window.vellumorePage.running, { timeout: 30000 });
   }
 
   async reload(virtualTime = true) {
@@ -247,5 +249,9 @@ export function testBrowser(name) {
     await chromium.close();
     rmSync(scratch, { recursive: true, force: true });
   });
-  return { scratch, withGame: (body, options) => withGame(chromium.browser, body, options) };
+  return {
+    scratch,
+    withGame: (body, options) => withGame(chromium.browser, body, options),
+    browser: () => chromium.browser,
+  };
 }

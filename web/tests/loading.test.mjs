@@ -1,0 +1,121 @@
+// The page before the game has come: the title drawn at once, cell for cell as the game draws
+// it; keys typed meanwhile kept for the game; and a game whose files never come.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { servePage, testBrowser } from './harness.mjs';
+
+const { browser } = testBrowser('loading');
+
+// The page with the game's WebAssembly held back until `release` is called, or refused.
+async function pageWithGameHeld(refuse = false) {
+  const server = await servePage();
+  const context = await browser().createBrowserContext();
+  const page = await context.newPage();
+  await page.setBypassServiceWorker(true);
+  await page.setViewport({ width: 1000, height: 700 });
+  await page.setRequestInterception(true);
+  let release = null;
+  const released = new Promise((resolve) => {
+    release = resolve;
+  });
+  page.on('request', async (request) => {
+    if (!request.url().endsWith('.wasm')) return request.continue();
+    if (refuse) return request.abort('internetdisconnected');
+    await released;
+    return request.continue();
+  });
+  await page.goto(server.url);
+  return {
+    page,
+    release,
+    close: async () => {
+      await context.close();
+      await server.close();
+    },
+  };
+}
+
+// Every cell of the widget's screen: its character and colours, and the cursor.
+function screenCells(page) {
+  return page.evaluate(() => {
+    const buffer = window.vellumorePage.terminal.buffer.active;
+    const rows = [];
+    for (let y = 0; y < 25; ++y) {
+      const line = buffer.getLine(buffer.viewportY + y);
+      let row = '';
+      for (let x = 0; x < 80; ++x) {
+        const cell = line.getCell(x);
+        row += `${cell.getChars() || ' '}${cell.getFgColor()}/${cell.getBgColor()};`;
+      }
+      rows.push(row);
+    }
+    return { rows, cursor: [buffer.cursorX, buffer.cursorY] };
+  });
+}
+
+const titleShown = (page) =>
+  page.waitForFunction(
+    () =>
+      window.vellumorePage &&
+      window.vellumorePage.terminal.buffer.active
+        .getLine(0)
+        .translateToString()
+        .startsWith('@@@ Vellumore @@@'),
+    { timeout: 30000 },
+  );
+
+test('the title stands before the game has come, cell for cell as the game then draws it', async () => {
+  const held = await pageWithGameHeld();
+  try {
+    await titleShown(held.page);
+    const before = await screenCells(held.page);
+    assert.equal(await held.page.evaluate(() => window.vellumorePage.game), null);
+    // Light green (10) on green (2), the game's colours, down to the last line's blanks.
+    assert.match(before.rows[17], /^@10\/2;@10\/2;@10\/2; 10\/2;P10\/2;r10\/2;/);
+    assert.match(before.rows[24], /^( 10\/2;){80}$/);
+    held.release();
+    await held.page.waitForFunction(() => window.vellumorePage.running, { timeout: 30000 });
+    assert.deepEqual(await screenCells(held.page), before);
+  } finally {
+    await held.close();
+  }
+});
+
+test('a key typed before the game has come is the game’s first key', async () => {
+  const held = await pageWithGameHeld();
+  try {
+    await titleShown(held.page);
+    await held.page.click('#terminal');
+    await held.page.keyboard.press('Enter');
+    held.release();
+    await held.page.waitForFunction(
+      () =>
+        window.vellumorePage.terminal.buffer.active
+          .getLine(0)
+          .translateToString()
+          .startsWith('Are you playing a saved game (y/n)?'),
+      { timeout: 30000 },
+    );
+  } finally {
+    await held.close();
+  }
+});
+
+test('a game whose files never come is said so beside "Reload the page"; the title stays', async () => {
+  const held = await pageWithGameHeld(true);
+  try {
+    await titleShown(held.page);
+    await held.page.waitForFunction(() => !document.getElementById('ended').hidden);
+    const ended = await held.page.$eval('#ended-text', (element) => element.textContent);
+    assert.match(ended, /^The game could not be loaded: .*Reload the page to try again/);
+    assert.equal(await held.page.$eval('#reload', (element) => element.hidden), false);
+    assert.equal(await held.page.$eval('#play-again', (element) => element.hidden), true);
+    await held.page.click('#download');
+    assert.equal(
+      await held.page.$eval('#status', (element) => element.textContent),
+      'The game could not be loaded: reload the page to try again.',
+    );
+  } finally {
+    await held.close();
+  }
+});
