@@ -15,9 +15,17 @@
 
 namespace vellumore {
 
-const char* describeFailure(const std::exception& error)
+const char* describeFailure()
 {
-    return dynamic_cast<const std::bad_alloc*>(&error) != nullptr ? "out of memory" : error.what();
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return "out of memory";
+    } catch (const std::exception& error) {
+        return error.what();  // the exception lives on in the handler that asked
+    } catch (...) {
+        return "unknown failure";
+    }
 }
 
 namespace {
@@ -41,8 +49,8 @@ int playOn(Console& console, SaveStore& saves, PlayWatcher* watcher, std::string
         status = STATUS_OK;
     } catch (const FatalError&) {
         status = STATUS_FATAL_ERROR;
-    } catch (const std::exception& error) {
-        failure = describeFailure(error);
+    } catch (const std::exception&) {
+        failure = describeFailure();
         status = STATUS_FAILURE;
     } catch (...) {
         failure = "unknown failure";
@@ -78,8 +86,8 @@ int playToTheEnd(Host& host, SaveStore& saves, const RunSetup& setup, std::strin
         if (setup.record != nullptr) played = &recording.emplace(*played, *setup.record);
         console.emplace(*played);
         if (setup.completion) console->setCompleter(wordsAfter);
-    } catch (const std::exception& error) {  // no memory for the screen: nothing shown yet
-        failure = describeFailure(error);
+    } catch (const std::exception&) {  // no memory for the screen: nothing shown yet
+        failure = describeFailure();
         return STATUS_FAILURE;
     }
     int status = playOn(*console, *kept, setup.watcher, failure);

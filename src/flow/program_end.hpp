@@ -2,7 +2,6 @@
 // end, and how it ended as an exit status.
 #pragma once
 
-#include <exception>
 #include <string>
 
 namespace vellumore {
@@ -36,8 +35,10 @@ struct RunSetup {
     Replay* replay = nullptr;            // answers from a recording first; no saved game touched
 };
 
-// What went wrong, in words for the error stream; none of them takes memory to say.
-const char* describeFailure(const std::exception& error);
+// What went wrong with the exception being handled (called in its handler), in words for the
+// error stream; none of them takes memory to say. It asks the exception itself, not its
+// type's run-time information, which the page's game is built without.
+const char* describeFailure();
 
 // Builds the run's Console on the host, with the set-up's completion, watcher and record,
 // and runs the program until it ends, by quitting, the victory, the break key or an error,

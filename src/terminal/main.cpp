@@ -103,8 +103,8 @@ int play(const CommandLine& options, std::string& failure, std::vector<std::stri
         if (options.transcript) transcript.emplace(*options.transcript);
         if (options.record) recording.emplace(*options.record);
         openTerminal(terminal, options.plain);
-    } catch (const std::exception& error) {
-        failure = describeFailure(error);
+    } catch (const std::exception&) {
+        failure = describeFailure();
         return STATUS_FAILURE;
     }
     std::optional<Replay> replay;

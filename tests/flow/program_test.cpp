@@ -1,10 +1,15 @@
-// The program's course on the fake host: title, load question, turns, thirst, death, quit.
+// The program's course on the fake host: title, load question, turns, thirst, death, quit;
+// and the words for a failure.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <new>
+#include <stdexcept>
+#include <string>
 
 #include "flow/ending.hpp"
 #include "flow/program.hpp"
+#include "flow/program_end.hpp"
 #include "support/game_harness.hpp"
 #include "world/room_ids.hpp"
 #include "world/world.hpp"
@@ -219,6 +224,20 @@ TEST(VictoryTest, EndingPausesTwoAndThenThirtySecondsBeforeItsKey)
     const double before = h.host.now();
     EXPECT_THROW(playEnding(h.console), ProgramBreak) << "no key is scripted for the last wait";
     EXPECT_NEAR(h.host.now() - before, 36 + 546, 2.0);
+}
+
+TEST(FailureTest, AFailureIsSaidByItsExceptionAndRunningOutOfMemoryByName)
+{
+    auto describe = [](const auto& error) -> std::string {
+        try {
+            throw error;
+        } catch (const std::exception&) {
+            return describeFailure();
+        }
+    };
+    EXPECT_EQ(describe(std::bad_alloc()), "out of memory");
+    EXPECT_EQ(describe(std::bad_array_new_length()), "out of memory");
+    EXPECT_EQ(describe(std::runtime_error("the disk is on fire")), "the disk is on fire");
 }
 
 }  // namespace
