@@ -136,22 +136,29 @@ std::string decimalDigitsOf(Natural n)
     return {reversed.rbegin(), reversed.rend()};
 }
 
-// The nearest value of type T with `precision` significant bits, whose normal values begin
-// at two to `lowest`, to digits times ten to exponent.
-template <typename T>
-T nearest(std::string_view digits, long exponent, int precision, int lowest, int largestPower,
-          int smallestPower)
+// A binary value: kept times two to `power`, unless infinite.
+struct Binary {
+    std::uint64_t kept = 0;
+    long power = 0;
+    bool infinite = false;
+};
+
+// The nearest value with `precision` significant bits, whose normal values begin at two to
+// `lowest`, to digits times ten to exponent; past ten to `largestPower` it is infinite, below
+// ten to `smallestPower` zero.
+Binary nearest(std::string_view digits, long exponent, int precision, int lowest, int largestPower,
+               int smallestPower)
 {
     while (!digits.empty() && digits.front() == '0') digits.remove_prefix(1);
     while (!digits.empty() && digits.back() == '0') {
         digits.remove_suffix(1);
         ++exponent;
     }
-    if (digits.empty()) return 0;
+    if (digits.empty()) return {};
     // The value lies in [10^(size + exponent - 1), 10^(size + exponent)).
     const long magnitude = static_cast<long>(digits.size()) + exponent;
-    if (magnitude - 1 > largestPower) return std::numeric_limits<T>::infinity();
-    if (magnitude < smallestPower) return 0;
+    if (magnitude - 1 > largestPower) return {.infinite = true};
+    if (magnitude < smallestPower) return {};
 
     // value = top / bottom, both whole.
     Natural top;
@@ -192,12 +199,12 @@ T nearest(std::string_view digits, long exponent, int precision, int lowest, int
     int length = 0;
     for (std::uint64_t q = quotient; q != 0; q >>= 1) ++length;
     const long dropped = std::max<long>(length - precision, lowest - precision + 1 + shift);
-    if (dropped > length) return 0;
+    if (dropped > length) return {};
     std::uint64_t kept = quotient >> dropped;
     const std::uint64_t rest = quotient & ((std::uint64_t{1} << dropped) - 1);
     const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
     if (rest > half || (rest == half && (inexact || (kept & 1) != 0))) ++kept;
-    return std::ldexp(static_cast<T>(kept), static_cast<int>(dropped - shift));
+    return {.kept = kept, .power = dropped - shift};
 }
 
 }  // namespace
@@ -250,12 +257,17 @@ Decimal roundedDecimal(const Decimal& exact, std::size_t count)
 
 double nearestDouble(std::string_view digits, long exponent)
 {
-    return nearest<double>(digits, exponent, 53, -1022, 308, -324);
+    const Binary value = nearest(digits, exponent, 53, -1022, 308, -324);
+    if (value.infinite) return std::numeric_limits<double>::infinity();
+    return std::ldexp(static_cast<double>(value.kept), static_cast<int>(value.power));
 }
 
 float nearestFloat(std::string_view digits, long exponent)
 {
-    return nearest<float>(digits, exponent, 24, -126, 38, -45);
+    const Binary value = nearest(digits, exponent, 24, -126, 38, -45);
+    if (value.infinite) return std::numeric_limits<float>::infinity();
+    // At most 2^24: the float is exact, and so is the power of two it is scaled by.
+    return std::ldexp(static_cast<float>(value.kept), static_cast<int>(value.power));
 }
 
 }  // namespace vellumore

@@ -3,26 +3,29 @@
 
 namespace vellumore {
 
-void TextLog::append(char ch) { lines_.back().push_back(ch); }
+std::string& TextLog::current() { return lines_[(endIndex() - 1) % KEEP_LINES]; }
+
+void TextLog::append(char ch) { current().push_back(ch); }
 
 void TextLog::endLine()
 {
-    lines_.emplace_back();
-    if (lines_.size() > KEEP_LINES) {
-        lines_.pop_front();
-        ++first_;
+    if (lines_.size() < KEEP_LINES) {
+        lines_.emplace_back();
+        return;
     }
+    ++first_;  // the oldest line's place takes the new one
+    current().clear();
 }
 
 void TextLog::eraseLast()
 {
-    if (!lines_.back().empty()) lines_.back().pop_back();
+    if (!current().empty()) current().pop_back();
 }
 
 std::string_view TextLog::line(std::size_t index) const
 {
     if (index < first_ || index >= endIndex()) return {};
-    return lines_[index - first_];
+    return lines_[index % KEEP_LINES];
 }
 
 Screen::Screen() { clear(); }

@@ -4,9 +4,9 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vellumore {
 
@@ -33,8 +33,11 @@ public:
     std::string_view line(std::size_t index) const;
 
 private:
+    std::string& current();
+
     static constexpr std::size_t KEEP_LINES = 2000;
-    std::deque<std::string> lines_{std::string{}};
+    // A ring once full: line i is at i % KEEP_LINES.
+    std::vector<std::string> lines_{std::string{}};
     std::size_t first_ = 0;
 };
 

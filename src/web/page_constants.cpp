@@ -17,14 +17,27 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* vellumore_page_constants()
 {
     using namespace vellumore;
-    static const std::string json = "{\"saveFileLargest\":" + std::to_string(SAVE_FILE_LARGEST) +
-                                    ",\"errorDiskFull\":" + std::to_string(ERROR_DISK_FULL) +
-                                    ",\"statusOk\":" + std::to_string(STATUS_OK) +
-                                    ",\"statusFatalError\":" + std::to_string(STATUS_FATAL_ERROR) +
-                                    ",\"statusFailure\":" + std::to_string(STATUS_FAILURE) +
-                                    ",\"typeAheadMax\":" + std::to_string(TYPE_AHEAD_MAX) +
-                                    ",\"recordingLargest\":" + std::to_string(RECORDING_LARGEST) +
-                                    ",\"loadQuestion\":\"" + std::string(LOAD_QUESTION) + "\"}";
+    static const std::string json = [] {
+        // One loop over a table, where a chain of concatenations would be inlined term by term.
+        const struct {
+            const char* name;
+            long long value;
+        } numbers[] = {{"saveFileLargest", SAVE_FILE_LARGEST},
+                       {"errorDiskFull", ERROR_DISK_FULL},
+                       {"statusOk", STATUS_OK},
+                       {"statusFatalError", STATUS_FATAL_ERROR},
+                       {"statusFailure", STATUS_FAILURE},
+                       {"typeAheadMax", TYPE_AHEAD_MAX},
+                       {"recordingLargest", RECORDING_LARGEST}};
+        std::string text = "{";
+        for (const auto& number : numbers)
+            text.append("\"")
+                .append(number.name)
+                .append("\":")
+                .append(std::to_string(number.value))
+                .append(",");
+        return text.append("\"loadQuestion\":\"").append(LOAD_QUESTION).append("\"}");
+    }();
     return json.c_str();
 }
 

@@ -1,4 +1,5 @@
-// The screen model: the fit check, the break at column 80, scrolling, clearing and colours.
+// The screen model: the fit check, the break at column 80, scrolling, clearing and colours;
+// the log of lines, which forgets the oldest.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -148,6 +149,25 @@ TEST(ScreenTest, ErasingBackFromColumnOneGoesToColumnEightyAbove)
     EXPECT_EQ(screen.cursorLine(), 1);
     EXPECT_EQ(screen.cursorColumn(), 80);
     EXPECT_EQ(screen.cell(1, 80).ch, ' ');
+}
+
+TEST(TextLogTest, TheLastTwoThousandLinesAreKeptAndTheNumbersGoOn)
+{
+    TextLog log;
+    for (int i = 0; i < 2500; ++i) {
+        for (char ch : std::to_string(i)) log.append(ch);
+        log.endLine();
+    }
+    log.append('x');
+    log.append('y');
+    log.eraseLast();
+    EXPECT_EQ(log.endIndex(), 2501u);
+    EXPECT_EQ(log.firstKept(), 501u);
+    EXPECT_EQ(log.line(500), "") << "forgotten";
+    EXPECT_EQ(log.line(501), "501");
+    EXPECT_EQ(log.line(2499), "2499");
+    EXPECT_EQ(log.line(2500), "x") << "the current line";
+    EXPECT_EQ(log.line(2501), "");
 }
 
 }  // namespace
