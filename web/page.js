@@ -163,7 +163,9 @@ export async function createPage(firstScreen) {
   contrastSwitch.addEventListener('change', () => choose({ contrast: contrastSwitch.checked }));
   fontSize.addEventListener('change', () => choose({ fontSize: Number(fontSize.value) }));
   applyChoices();
-  giveBackKeys();
+  // The keys go to the screen once it is painted: taken before, the focus would cost its
+  // first drawing a layout of its own.
+  painted.then(giveBackKeys);
 
   const endedText = document.getElementById('ended-text');
   const playAgain = document.getElementById('play-again');

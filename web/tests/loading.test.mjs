@@ -6,33 +6,42 @@ import { servePage, testBrowser } from './harness.mjs';
 
 const { browser } = testBrowser('loading');
 
-// The page with the game's WebAssembly held back until `release` is called, or refused.
-async function pageWithGameHeld(refuse = false) {
+// The page, each of its requests first passed to `route`: undefined lets it go, 'abort' refuses
+// it, a promise holds it until it settles.
+async function openPage(route) {
   const server = await servePage();
   const context = await browser().createBrowserContext();
   const page = await context.newPage();
   await page.setBypassServiceWorker(true);
   await page.setViewport({ width: 1000, height: 700 });
   await page.setRequestInterception(true);
-  let release = null;
-  const released = new Promise((resolve) => {
-    release = resolve;
-  });
   page.on('request', async (request) => {
-    if (!request.url().endsWith('.wasm')) return request.continue();
-    if (refuse) return request.abort('internetdisconnected');
-    await released;
+    const held = route(request.url());
+    if (held === 'abort') return request.abort('internetdisconnected');
+    await held;
     return request.continue();
   });
   await page.goto(server.url);
   return {
     page,
-    release,
     close: async () => {
       await context.close();
       await server.close();
     },
   };
+}
+
+// The page with the game's WebAssembly held back until `release` is called, or refused.
+async function pageWithGameHeld(refuse = false) {
+  let release = null;
+  const released = new Promise((resolve) => {
+    release = resolve;
+  });
+  const opened = await openPage((url) => {
+    if (!url.endsWith('.wasm')) return undefined;
+    return refuse ? 'abort' : released;
+  });
+  return { ...opened, release };
 }
 
 // Every cell of the widget's screen: its character and colours, and the cursor.
@@ -117,5 +126,17 @@ test('a game whose files never come is said so beside "Reload the page"; the tit
     );
   } finally {
     await held.close();
+  }
+});
+
+test('style sheets that come late are waited for: the title stands and the game plays', async () => {
+  const late = await openPage((url) =>
+    url.endsWith('.css') ? new Promise((later) => setTimeout(later, 700)) : undefined,
+  );
+  try {
+    await titleShown(late.page);
+    await late.page.waitForFunction(() => window.vellumorePage.running, { timeout: 30000 });
+  } finally {
+    await late.close();
   }
 });
