@@ -70,16 +70,11 @@ void Console::gatherKeys()
     while (typeAhead_.size() < TYPE_AHEAD_MAX) {
         auto key = host_.takeKey();
         if (!key) return;
-        typeAhead_.push_back(std::move(*key));
+        typeAhead_.push(std::move(*key));
     }
 }
 
-Key Console::takeTypeAhead()
-{
-    Key key = std::move(typeAhead_.front());
-    typeAhead_.pop_front();
-    return key;
-}
+Key Console::takeTypeAhead() { return typeAhead_.take(); }
 
 Key Console::pollKey()
 {

@@ -2,11 +2,11 @@
 // edited line, pauses, random rolls, number text and the fatal error report.
 #pragma once
 
-#include <deque>
 #include <string>
 #include <string_view>
 
 #include "console/host.hpp"
+#include "console/key_queue.hpp"
 #include "console/line_editor.hpp"
 #include "console/number_text.hpp"
 #include "console/screen.hpp"
@@ -73,7 +73,7 @@ private:
 
     Host& host_;
     Screen screen_;
-    std::deque<Key> typeAhead_;  // keys in arrival order, until a poll or a line takes them
+    KeyQueue typeAhead_;  // keys in arrival order, until a poll or a line takes them
     unsigned randomState_ = 0;
     LineEditor editor_;  // the line at the prompt, and the lines typed before it in this run
 };

@@ -77,7 +77,7 @@ void WebHost::gatherInput()
         if (typed.kind == TypedKey::Kind::BREAK)
             breakPressed_ = true;
         else if (pending_.size() < TYPE_AHEAD_MAX)
-            pending_.push_back(std::move(typed.key));
+            pending_.push(std::move(typed.key));
     }
 }
 
@@ -85,9 +85,7 @@ std::optional<Key> WebHost::takeKey()
 {
     gatherInput();
     if (pending_.empty()) return std::nullopt;
-    Key key = std::move(pending_.front());
-    pending_.pop_front();
-    return key;
+    return pending_.take();
 }
 
 void WebHost::waitForKeyOrTick(double tickDeadline)

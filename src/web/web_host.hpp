@@ -2,9 +2,8 @@
 // that give the page back its event loop, and the machine's clock.
 #pragma once
 
-#include <deque>
-
 #include "console/host.hpp"
+#include "console/key_queue.hpp"
 #include "pcscreen/key_decoder.hpp"
 #include "pcscreen/screen_image.hpp"
 #include "web/reading_lines.hpp"
@@ -32,7 +31,7 @@ private:
     bool shownValid_ = false;
     ReadingLines reading_;
     KeyDecoder decoder_{{.breakKey = true, .escapeSequences = true}};
-    std::deque<Key> pending_;
+    KeyQueue pending_;
     bool breakPressed_ = false;
 };
 
