@@ -15,7 +15,9 @@ import {
 } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { servePage, launchBrowser, PAGE_DIR } from '../web/tests/harness.mjs';
+import { servePage, launchBrowser, PAGE_DIR, ROOT } from '../web/tests/harness.mjs';
+
+const XTERM_PACKAGE = join(ROOT, 'web', 'node_modules', '@xterm', 'xterm');
 
 const LOADS = 10;
 const SLOW_LOADS = 3;
@@ -39,10 +41,13 @@ const median = (values) => {
 // files of the built page.
 function referencePages() {
   const dir = mkdtempSync(join(tmpdir(), 'vellumore-bench-'));
+  // The widget's module as the page has it, and its style sheet from its package (the page
+  // has that inlined in index.html).
   const widget = (ending) =>
-    readdirSync(PAGE_DIR).find((name) => name.startsWith('xterm.') && name.endsWith(ending));
-  for (const name of [widget('.css'), widget('.mjs')])
-    copyFileSync(join(PAGE_DIR, name), join(dir, name));
+    readdirSync(PAGE_DIR).find((name) => name.startsWith('xterm.') && name.endsWith(ending)) ||
+    `xterm${ending}`;
+  copyFileSync(join(PAGE_DIR, widget('.mjs')), join(dir, widget('.mjs')));
+  copyFileSync(join(XTERM_PACKAGE, 'css', 'xterm.css'), join(dir, widget('.css')));
   const head = '<!DOCTYPE html>\n<html lang="en">\n<head>\n<meta charset="utf-8">\n';
   // The minimal page's script is a file of its own, as the game's are: written inline, its
   // text would hold the title's line, and the title would count as shown before the widget

@@ -12,21 +12,10 @@ import { TITLE_FRAME } from './title.js';
 // Off the way to the title: the copy for offline play is made once the page has loaded.
 window.addEventListener('load', () => keepForOffline(), { once: true });
 
-// The script runs as soon as it has come (index.html loads it async, so that the page's first
-// paint can be its screen's too), but the widget measures its cells by the style sheets.
-await Promise.all(
-  [...document.querySelectorAll('link[rel="stylesheet"]')]
-    .filter((link) => !link.sheet)
-    .map(
-      (link) =>
-        new Promise((settled) => {
-          link.addEventListener('load', settled, { once: true });
-          link.addEventListener('error', settled, { once: true }); // drawn unstyled, not never
-        }),
-    ),
-);
 // The title as the game draws it first, so that it stands while the game's WebAssembly is on
-// its way; keys typed meanwhile wait for the game.
+// its way; keys typed meanwhile wait for the game. The script runs as soon as it has come
+// (index.html loads it async, after its style element), so that the page's first paint can be
+// its screen's too.
 const page = await createPage(TITLE_FRAME);
 const map = createMap({
   giveBackKeys: page.giveBackKeys,

@@ -142,7 +142,11 @@ export async function createPage(firstScreen) {
     document.body.classList.toggle('contrast', choices.contrast);
     document.documentElement.style.setProperty('--reading-font', `${choices.fontSize}px`);
     terminal.options.theme = choices.contrast ? CONTRAST_THEME : PC_THEME;
+    // Rows the widget drew while its screen was hidden had no measure of the font's glyphs:
+    // drawn again as it shows.
+    const shows = element.hidden && !shown;
     element.hidden = shown;
+    if (shows) terminal.refresh(0, terminal.rows - 1);
     reading.show(shown);
     fitScreen();
   }

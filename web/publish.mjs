@@ -1,5 +1,5 @@
 // Puts the built page together for a host that may cache its files for good: the page's
-// modules bundled into one script and its stylesheets into one, the scripts minified, each file
+// modules bundled into one script, the style sheets inlined in index.html, the scripts minified, each file
 // under a name with a hash of its content (vellumore.3f9c2a1b.wasm), the widget and the game
 // found through an import map, what the title needs preloaded from the start, the title screen
 // drawn before the game comes, the manifest and its icons, and the service worker with this
@@ -82,19 +82,17 @@ const leftOver = [...files.keys()].filter((name) => /\.js$/.test(name) && name !
 if (leftOver.length) throw new Error(`main.js never imports ${leftOver.join(', ')}`);
 const mainScript = await minified(bundled.outputFiles[0].text);
 
-// The page's own stylesheets as one, in the order index.html names them; the widget's stays
-// its own file.
-const sheets = [...page.matchAll(/<link rel="stylesheet" href="([^"]+)">\n/g)].filter(
-  ([, name]) => !name.startsWith('xterm.'),
-);
+// The style sheets, the widget's and the page's, in the order index.html names them, as one
+// style element of index.html: the screen can be drawn without waiting for a file of them.
+const sheets = [...page.matchAll(/<link rel="stylesheet" href="([^"]+)">\n/g)];
 const { code: sheet } = await transform(
   sheets.map(([, name]) => take(name).toString('utf8')).join('\n'),
   { loader: 'css', minify: true },
 );
+if (sheet.includes('</')) throw new Error('the style sheets hold an end tag');
 sheets.forEach(([link], index) => {
-  page = page.replace(link, index === 0 ? '<link rel="stylesheet" href="page.css">\n' : '');
+  page = page.replace(link, () => (index === 0 ? `<style>${sheet.trim()}</style>\n` : ''));
 });
-files.set('page.css', Buffer.from(sheet));
 
 const published = new Map(); // hashed name -> bytes
 const nameOf = new Map(); // plain name -> hashed name

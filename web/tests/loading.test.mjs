@@ -128,15 +128,3 @@ test('a game whose files never come is said so beside "Reload the page"; the tit
     await held.close();
   }
 });
-
-test('style sheets that come late are waited for: the title stands and the game plays', async () => {
-  const late = await openPage((url) =>
-    url.endsWith('.css') ? new Promise((later) => setTimeout(later, 700)) : undefined,
-  );
-  try {
-    await titleShown(late.page);
-    await late.page.waitForFunction(() => window.vellumorePage.running, { timeout: 30000 });
-  } finally {
-    await late.close();
-  }
-});

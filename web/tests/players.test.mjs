@@ -204,6 +204,10 @@ for (const [width, height] of [
       await game.page.waitForFunction(() => document.getElementById('reading-input').value === '');
 
       await game.page.tap('#reading-switch'); // the 80x25 screen, scaled to the width
+      // As the player sees it: once the widget has drawn the screen it shows again.
+      await game.page.evaluate(
+        () => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))),
+      );
       assert.deepEqual(await cutOff(), { out: [], scrolls: false }, 'the screen');
     }));
 }
