@@ -16,10 +16,15 @@ export function createBridge(terminal) {
   let input = '';
   let largest = Infinity; // the game's type-ahead bound, once the game is there
   let wake = null;
+  let drawnAlready = null; // what the widget was sent before the game came, until it writes
 
   const bridge = {
     write(text) {
-      terminal.write(text);
+      // The game's first screen, when the page drew exactly that before it came, is not
+      // parsed and drawn over again.
+      const again = text === drawnAlready;
+      drawnAlready = null;
+      if (!again) terminal.write(text);
     },
     takeInput() {
       const taken = input;
@@ -58,6 +63,10 @@ export function createBridge(terminal) {
     },
     forget() {
       input = '';
+    },
+    // The widget shows `text` already, sent before the game came.
+    drawnBefore(text) {
+      drawnAlready = text;
     },
     setBound(characters) {
       largest = characters;

@@ -64,7 +64,8 @@ export async function createPage(firstScreen) {
   // Taken in before the widget opens, so that its first drawing is the title and no empty
   // screen is drawn and laid out first. Behind the reading view the screen waits for the game:
   // rows drawn while it is hidden would be laid out without the font's measure.
-  if (!readingShown()) await new Promise((taken) => terminal.write(firstScreen, taken));
+  const drawFirst = !readingShown();
+  if (drawFirst) await new Promise((taken) => terminal.write(firstScreen, taken));
   terminal.open(element);
   // Settles once that drawing is painted (or soon after, in a tab the browser does not paint).
   const painted = new Promise((done) => {
@@ -74,6 +75,7 @@ export async function createPage(firstScreen) {
   element.addEventListener('click', () => terminal.focus());
 
   const keys = createBridge(terminal);
+  if (drawFirst) keys.drawnBefore(firstScreen);
   terminal.onData(keys.arrive);
   const reading = createReadingView({ send: keys.arrive, typingWaits: keys.waiting });
 
