@@ -77,6 +77,14 @@ public:
         limbs_.insert(limbs_.begin(), whole, 0);
     }
 
+    // Divides by two in place, the lowest bit dropped.
+    void halve()
+    {
+        for (std::size_t i = 0; i < limbs_.size(); ++i)
+            limbs_[i] = limbs_[i] >> 1 | (i + 1 < limbs_.size() ? limbs_[i + 1] << 31 : 0);
+        trim();
+    }
+
     // Divides in place; gives the remainder.
     std::uint32_t divide(std::uint32_t divisor)
     {
@@ -183,12 +191,13 @@ Binary nearest(std::string_view digits, long exponent, int precision, int lowest
     const long shift = precision + 2 - (top.bitLength() - bottom.bitLength());
     top.shiftLeft(shift);
     bottom.shiftLeft(-shift);
+    // The divisor times each power of two in turn, from the highest bit down: one number,
+    // halved after each step.
+    bottom.shiftLeft(precision + 3);
     std::uint64_t quotient = 0;
-    for (int bit = precision + 3; bit >= 0; --bit) {
-        Natural part = bottom;
-        part.shiftLeft(bit);
-        if (!(top < part)) {
-            top.subtract(part);
+    for (int bit = precision + 3; bit >= 0; --bit, bottom.halve()) {
+        if (!(top < bottom)) {
+            top.subtract(bottom);
             quotient |= std::uint64_t{1} << bit;
         }
     }
