@@ -7,7 +7,7 @@ import { createMap } from './map.js';
 import { keepForOffline } from './offline.js';
 import { offerTranscript } from './transcript.js';
 import { offerRecordings } from './recording.js';
-import { TITLE_FRAME } from './title.js';
+import { TITLE_FRAME, TITLE_LINES } from './title.js';
 
 // Off the way to the title: the copy for offline play is made once the page has loaded.
 window.addEventListener('load', () => keepForOffline(), { once: true });
@@ -16,7 +16,7 @@ window.addEventListener('load', () => keepForOffline(), { once: true });
 // its way; keys typed meanwhile wait for the game. The script runs as soon as it has come
 // (index.html loads it async, after its style element), so that the page's first paint can be
 // its screen's too.
-const page = await createPage(TITLE_FRAME);
+const page = await createPage({ screen: TITLE_FRAME, lines: TITLE_LINES });
 const map = createMap({
   giveBackKeys: page.giveBackKeys,
   switched: page.layoutChanged,

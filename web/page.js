@@ -17,9 +17,10 @@ const TITLE_PAINT_LONGEST = 100;
 
 const FONT_FAMILY = '"DejaVu Sans Mono", "Liberation Mono", monospace';
 
-// `firstScreen` is what the widget is sent before it opens: the game's title, drawn in the
-// widget's first drawing, before the game itself has come.
-export async function createPage(firstScreen) {
+// `first` is the game's title as it first shows it, before the game itself has come: the
+// widget's update (`screen`), drawn in its first drawing, and the reading view's lines
+// (`lines`, finished and current).
+export async function createPage(first) {
   const choices = loadChoices();
   const element = document.getElementById('terminal');
   // Until the player chooses, the reading view follows the window's width.
@@ -65,7 +66,7 @@ export async function createPage(firstScreen) {
   // screen is drawn and laid out first. Behind the reading view the screen waits for the game:
   // rows drawn while it is hidden would be laid out without the font's measure.
   const drawFirst = !readingShown();
-  if (drawFirst) await new Promise((taken) => terminal.write(firstScreen, taken));
+  if (drawFirst) await new Promise((taken) => terminal.write(first.screen, taken));
   terminal.open(element);
   // Settles once that drawing is painted (or soon after, in a tab the browser does not paint).
   const painted = new Promise((done) => {
@@ -75,9 +76,10 @@ export async function createPage(firstScreen) {
   element.addEventListener('click', () => terminal.focus());
 
   const keys = createBridge(terminal);
-  if (drawFirst) keys.drawnBefore(firstScreen);
+  if (drawFirst) keys.drawnBefore(first.screen);
   terminal.onData(keys.arrive);
   const reading = createReadingView({ send: keys.arrive, typingWaits: keys.waiting });
+  reading.showBefore(first.lines.finished, first.lines.current);
 
   const status = document.getElementById('status');
   const ended = document.getElementById('ended');

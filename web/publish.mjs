@@ -30,16 +30,23 @@ const worker = take('sw.js').toString('utf8');
 const minified = async (code) =>
   Buffer.from((await minify(code, { module: true, compress: true, mangle: true })).code);
 
-// The title screen the page draws before the game has come (src/web/title_frame.cpp), as a
-// module of one string, in ASCII: the widget is sent exactly these characters.
-const titleFrame = take('title_frame.txt').toString('utf8');
+// The title the page shows before the game has come (src/web/title_frame.cpp): the widget's
+// first update and the reading view's first lines, as a module of strings in ASCII: the page
+// is handed exactly these characters.
+const [titleScreen, titleFinished, titleCurrent, ...rest] = take('title_frame.txt')
+  .toString('utf8')
+  .split('\0');
+if (titleCurrent === undefined || rest.length) throw new Error('title_frame.txt has 3 parts');
+const ascii = (text) =>
+  JSON.stringify(text).replace(
+    /[\u007f-\uffff]/g,
+    (character) => `\\u${character.charCodeAt(0).toString(16).padStart(4, '0')}`,
+  );
 files.set(
   'title.js',
   Buffer.from(
-    `export const TITLE_FRAME = ${JSON.stringify(titleFrame).replace(
-      /[\u007f-\uffff]/g,
-      (character) => `\\u${character.charCodeAt(0).toString(16).padStart(4, '0')}`,
-    )};\n`,
+    `export const TITLE_FRAME = ${ascii(titleScreen)};\n` +
+      `export const TITLE_LINES = { finished: ${ascii(titleFinished)}, current: ${ascii(titleCurrent)} };\n`,
   ),
 );
 

@@ -22,6 +22,7 @@ export function createReadingView({ send, typingWaits }) {
   let writing = null; // the element of the line being written, if it has begun
   let heading = null; // the name of the room presented, until its line comes
   let typed = ''; // what the box held after the last input
+  let shownBefore = null; // the lines shown before the game came, until it hands its own
 
   function lineElement(text) {
     const isHeading = heading !== null && text === heading;
@@ -43,6 +44,12 @@ export function createReadingView({ send, typingWaits }) {
 
   const reading = {
     linesShown(finished, current) {
+      // The game's first lines, when the view showed exactly those before it came, are not
+      // added (and announced) again; any others take their place.
+      const before = shownBefore;
+      shownBefore = null;
+      if (before && before.finished === finished && before.current === current) return;
+      if (before) reading.clear();
       const atBottom = log.scrollTop + log.clientHeight >= log.scrollHeight - 4;
       const lines = finished === '' ? [] : finished.slice(0, -1).split('\n');
       if (lines.length > 0) {
@@ -66,6 +73,11 @@ export function createReadingView({ send, typingWaits }) {
       }
       if (atBottom) log.scrollTop = log.scrollHeight;
       showInBox(current);
+    },
+    // The game's first lines, shown before it has come.
+    showBefore(finished, current) {
+      reading.linesShown(finished, current);
+      shownBefore = { finished, current };
     },
     // The line of this name that comes next is a room's heading.
     expectHeading(name) {

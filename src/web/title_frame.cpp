@@ -1,8 +1,9 @@
 // Run at build time, in Node: the title screen as the page's terminal widget is first sent it,
-// made by the game's own run up to its first wait for a key. The page draws it the moment the
-// widget is open, so the title stands while the game's WebAssembly is still on its way; the
-// game's first screen then writes the same cells again.
-// node vellumore_title_frame.js FILE
+// and its lines as the reading view is first handed them, made by the game's own run up to its
+// first wait for a key. The page shows them at once, so the title stands while the game's
+// WebAssembly is still on its way; the game's first screen then brings the same again.
+// node vellumore_title_frame.js FILE: the widget's update, the reading view's finished lines
+// and its current line, each after a NUL but the first.
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "console/screen.hpp"
 #include "flow/program_end.hpp"
 #include "pcscreen/screen_image.hpp"
+#include "web/reading_lines.hpp"
 #include "web/screen_update.hpp"
 
 using namespace vellumore;
@@ -24,7 +26,15 @@ class TitleHost final : public Host {
 public:
     void present(const Screen& screen) override
     {
-        if (!waited_) shown_ = ScreenImage::of(screen);
+        if (waited_) return;
+        shown_ = ScreenImage::of(screen);
+        // As the browser's host hands them over: what each present changed, added up.
+        const ReadingUpdate update = reading_.update(screen.log());
+        if (update.changed) {
+            lines_.finished += update.finished;
+            lines_.current = update.current;
+            ++readingUpdates_;
+        }
     }
     std::optional<Key> takeKey() override { return std::nullopt; }
     void waitForKeyOrTick(double) override { waited_ = true; }
@@ -34,9 +44,16 @@ public:
 
     bool waited() const { return waited_; }
     const ScreenImage& shown() const { return shown_; }
+    const ReadingUpdate& lines() const { return lines_; }
+    // The page takes the game's first update of the reading view for the one it showed only
+    // when that one update brought all of it.
+    bool linesInOneUpdate() const { return readingUpdates_ == 1; }
 
 private:
     ScreenImage shown_;
+    ReadingLines reading_;
+    ReadingUpdate lines_;
+    int readingUpdates_ = 0;
     bool waited_ = false;
 };
 
@@ -69,7 +86,13 @@ int main(int argc, char** argv)
         std::fputs("vellumore_title_frame: the game never waited for a key\n", stderr);
         return STATUS_FAILURE;
     }
-    const std::string frame = screenUpdate(nullptr, host.shown());
+    if (!host.linesInOneUpdate()) {
+        std::fputs("vellumore_title_frame: the title's lines came in more than one update\n",
+                   stderr);
+        return STATUS_FAILURE;
+    }
+    const std::string frame = screenUpdate(nullptr, host.shown()) + '\0' + host.lines().finished +
+                              '\0' + host.lines().current;
     std::FILE* file = std::fopen(argv[1], "wb");
     if (file == nullptr) {
         std::perror(argv[1]);

@@ -99,15 +99,16 @@ export class GamePage {
   // Loads the page afresh; with virtual time, every timer of the page fires at once.
   async goto(virtualTime = true) {
     await this.page.goto(this.url, { waitUntil: 'load' });
+    // The title stands before the game has come; the tests begin once it plays, and the
+    // clock turns virtual only then, with none of the game's files on their way.
+    await this.waitForText('Vellumore', 30000); // a machine busy with builds loads slowly
+    await this.page.waitForFunction(() => window.vellumorePage.running, { timeout: 30000 });
     if (virtualTime) {
       // One session for the page's life: a policy set anew on a session of each load piles
       // up, and after a few loads a navigation no longer ends.
       this.clock = this.clock || (await this.page.createCDPSession());
       await this.clock.send('Emulation.setVirtualTimePolicy', { policy: 'advance' });
     }
-    await this.waitForText('Vellumore', 30000); // a machine busy with builds loads slowly
-    // The title stands before the game has come; the tests begin once it plays.
-    await this.page.waitForFunction(() => window.vellumorePage.running, { timeout: 30000 });
   }
 
   async reload(virtualTime = true) {
@@ -189,18 +190,24 @@ export class GamePage {
     return this.page.$eval('#status', (e) => e.textContent);
   }
 
-  // Hands the bytes to "Upload saved game" as a chosen file.
-  async upload(path) {
-    // A click aims where the button stood a moment before; while the page still settles its
-    // layout (the screen fitted to the window as the fonts come) it may miss, and is made again.
+  // The file chooser the button opens, given the files. A click aims where the button stood a
+  // moment before; while the page still settles its layout (the screen fitted to the window
+  // as the fonts come) it may miss, and is made again.
+  async choose(button) {
     let chooser = null;
     for (let tries = 0; !chooser && tries < 3; ++tries) {
       [chooser] = await Promise.all([
         this.page.waitForFileChooser({ timeout: 5000 }).catch(() => null),
-        this.page.click('#upload'),
+        this.page.click(button),
       ]);
     }
-    assert.ok(chooser, 'the file chooser opened');
+    assert.ok(chooser, `the file chooser of ${button} opened`);
+    return chooser;
+  }
+
+  // Hands the bytes to "Upload saved game" as a chosen file.
+  async upload(path) {
+    const chooser = await this.choose('#upload');
     // The answer to this upload, not a message left over from before.
     const before = await this.page.evaluate(() => {
       document.getElementById('status').textContent = '';

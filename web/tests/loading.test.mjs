@@ -8,12 +8,12 @@ const { browser } = testBrowser('loading');
 
 // The page, each of its requests first passed to `route`: undefined lets it go, 'abort' refuses
 // it, a promise holds it until it settles.
-async function openPage(route) {
+async function openPage(route, viewport = { width: 1000, height: 700 }) {
   const server = await servePage();
   const context = await browser().createBrowserContext();
   const page = await context.newPage();
   await page.setBypassServiceWorker(true);
-  await page.setViewport({ width: 1000, height: 700 });
+  await page.setViewport(viewport);
   await page.setRequestInterception(true);
   page.on('request', async (request) => {
     const held = route(request.url());
@@ -32,7 +32,7 @@ async function openPage(route) {
 }
 
 // The page with the game's WebAssembly held back until `release` is called, or refused.
-async function pageWithGameHeld(refuse = false) {
+async function pageWithGameHeld(refuse = false, viewport = undefined) {
   let release = null;
   const released = new Promise((resolve) => {
     release = resolve;
@@ -40,7 +40,7 @@ async function pageWithGameHeld(refuse = false) {
   const opened = await openPage((url) => {
     if (!url.endsWith('.wasm')) return undefined;
     return refuse ? 'abort' : released;
-  });
+  }, viewport);
   return { ...opened, release };
 }
 
@@ -124,6 +124,36 @@ test('a game whose files never come is said so beside "Reload the page"; the tit
       await held.page.$eval('#status', (element) => element.textContent),
       'The game could not be loaded: reload the page to try again.',
     );
+  } finally {
+    await held.close();
+  }
+});
+
+test('on a phone the reading view holds the title before the game has come, and only once after', async () => {
+  const held = await pageWithGameHeld(false, {
+    width: 390,
+    height: 844,
+    isMobile: true,
+    hasTouch: true,
+  });
+  try {
+    const readingLines = () => held.page.evaluate(() => window.vellumorePage.reading.lines());
+    await held.page.waitForFunction(
+      () => window.vellumorePage && window.vellumorePage.reading.lines().length > 0,
+    );
+    const before = await readingLines();
+    assert.equal(before[0], '@@@ Vellumore @@@');
+    assert.equal(before.at(-1), '@@@ Press any key to continue @@@');
+    held.release();
+    await held.page.waitForFunction(() => window.vellumorePage.running, { timeout: 30000 });
+    await held.page.tap('#reading-input');
+    await held.page.keyboard.type(' ');
+    await held.page.waitForFunction(() =>
+      window.vellumorePage.reading.lines().includes('Are you playing a saved game (y/n)?'),
+    );
+    const after = await readingLines();
+    assert.deepEqual(after.slice(0, before.length), before);
+    assert.equal(after.filter((line) => line === '@@@ Vellumore @@@').length, 1);
   } finally {
     await held.close();
   }

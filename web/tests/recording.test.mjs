@@ -52,10 +52,7 @@ test('a recording of the terminal game replays in the page to its very plain lin
       native.lines.some((line) => line.includes('hellhound')),
       'the fight was fought',
     );
-    const [chooser] = await Promise.all([
-      game.page.waitForFileChooser({ timeout: 5000 }),
-      game.page.click('#replay'),
-    ]);
+    const chooser = await game.choose('#replay');
     await chooser.accept([join(native.dir, 'fight.rec')]);
     await game.ended();
     assert.deepEqual(await readingLines(game), native.lines);
@@ -85,10 +82,7 @@ test('a recording downloaded from the page replays in the terminal game to the l
 
 test('a file that is no recording is refused in a line, and the game plays on', () =>
   withGame(async (game) => {
-    const [chooser] = await Promise.all([
-      game.page.waitForFileChooser({ timeout: 5000 }),
-      game.page.click('#replay'),
-    ]);
+    const chooser = await game.choose('#replay');
     await chooser.accept([join(NATIVE_BINARY)]);
     await game.page.waitForFunction(() =>
       document.getElementById('status').textContent.startsWith('Replay refused'),
