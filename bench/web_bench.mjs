@@ -85,8 +85,9 @@ function watchForTheTitle(title) {
   }).observe(document, { subtree: true, childList: true, characterData: true });
 }
 
-// One load of the page in a fresh browser context (nothing cached, no service worker).
-async function timeToTitle(browser, url, link) {
+// One load of the page in a fresh browser context (nothing cached, no service worker); for the
+// game also when it plays (its title stands before its WebAssembly has come).
+async function timeToTitle(browser, url, link, game = false) {
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
@@ -99,9 +100,14 @@ async function timeToTitle(browser, url, link) {
     await page.goto(url);
     await page.waitForFunction(() => window.titleShownAt !== undefined, { timeout: 60000 });
     const shownAt = await page.evaluate(() => window.titleShownAt);
+    let playsAt = null;
+    if (game) {
+      await page.waitForFunction(() => window.vellumorePage.running, { timeout: 60000 });
+      playsAt = await page.evaluate(() => performance.now());
+    }
     // Where the main thread's time went on the way there.
     const metrics = await page.metrics();
-    return { shownAt, metrics };
+    return { shownAt, playsAt, metrics };
   } finally {
     await context.close();
   }
@@ -228,17 +234,24 @@ try {
   const cold = new Map(pages.map(([name]) => [name, []]));
   const slow = new Map(pages.map(([name]) => [name, []]));
   const gameMetrics = [];
+  const plays = { cold: [], slow: [] };
   // Round by round, so that whatever else the machine does falls on all three alike.
   for (let round = 0; round < LOADS; ++round) {
     for (const [name, url] of pages) {
-      const { shownAt, metrics } = await timeToTitle(chromium.browser, url, null);
+      const game = name === 'the game';
+      const { shownAt, playsAt, metrics } = await timeToTitle(chromium.browser, url, null, game);
       cold.get(name).push(shownAt);
-      if (name === 'the game') gameMetrics.push(metrics);
+      if (game) gameMetrics.push(metrics);
+      if (game) plays.cold.push(playsAt);
     }
   }
   for (let round = 0; round < SLOW_LOADS; ++round) {
-    for (const [name, url] of pages)
-      slow.get(name).push((await timeToTitle(chromium.browser, url, SLOW_LINK)).shownAt);
+    for (const [name, url] of pages) {
+      const game = name === 'the game';
+      const { shownAt, playsAt } = await timeToTitle(chromium.browser, url, SLOW_LINK, game);
+      slow.get(name).push(shownAt);
+      if (game) plays.slow.push(playsAt);
+    }
   }
   const ownFiles = readdirSync(PAGE_DIR).filter(
     (name) => /\.(html|m?js|css|wasm)$/.test(name) && !/^(xterm|sw)\./.test(name),
@@ -261,6 +274,9 @@ try {
       `| ${label} | ${ms(game)} | ${ms(minimal)} | ${ms(blank)} | ${(game / minimal).toFixed(2)}x |`,
     );
   }
+  console.log(
+    `| the game playing, its title shown before: cold / on the slow link | ${ms(median(plays.cold))} / ${ms(median(plays.slow))} | | | |`,
+  );
   console.log('');
   console.log('| What | Figure |');
   console.log('|---|---|');
