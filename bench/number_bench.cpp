@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/number_text.hpp"
-#include "flow/recording_format.hpp"
+#include "recording/recording_format.hpp"
 
 namespace vellumore {
 namespace {

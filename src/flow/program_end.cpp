@@ -7,11 +7,11 @@
 
 #include "command/word_completion.hpp"
 #include "console/console.hpp"
-#include "flow/play_recorder.hpp"
 #include "flow/program.hpp"
-#include "flow/recorded_saves.hpp"
 #include "flow/recording_host.hpp"
-#include "flow/replay_host.hpp"
+#include "recording/play_recorder.hpp"
+#include "recording/recorded_saves.hpp"
+#include "recording/replay_host.hpp"
 
 namespace vellumore {
 

@@ -8,7 +8,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "terminal/descriptors.hpp"
+#include "posix/descriptors.hpp"
 
 namespace vellumore {
 

@@ -19,7 +19,7 @@
 
 #include "pcscreen/pc_charset.hpp"
 #include "pcscreen/real_clock.hpp"
-#include "terminal/descriptors.hpp"
+#include "posix/descriptors.hpp"
 #include "terminal/start_failure.hpp"
 
 namespace vellumore {

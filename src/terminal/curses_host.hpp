@@ -9,7 +9,7 @@
 
 #include "console/host.hpp"
 #include "pcscreen/screen_image.hpp"
-#include "terminal/break_signals.hpp"
+#include "posix/break_signals.hpp"
 #include "terminal/crash_signals.hpp"
 #include "terminal/curses_keys.hpp"
 #include "terminal/curses_palette.hpp"

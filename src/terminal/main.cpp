@@ -15,14 +15,14 @@
 
 #include "console/host.hpp"
 #include "flow/program_end.hpp"
-#include "flow/recording_format.hpp"
+#include "posix/posix_save_store.hpp"
+#include "posix/recording_file.hpp"
+#include "posix/transcript.hpp"
+#include "recording/recording_format.hpp"
 #include "terminal/command_line.hpp"
 #include "terminal/curses_host.hpp"
 #include "terminal/plain_host.hpp"
 #include "terminal/plain_terminal.hpp"
-#include "terminal/posix_save_store.hpp"
-#include "terminal/recording_file.hpp"
-#include "terminal/transcript.hpp"
 
 namespace vellumore {
 

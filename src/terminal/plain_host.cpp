@@ -10,7 +10,7 @@
 #include "console/screen.hpp"
 #include "pcscreen/pc_charset.hpp"
 #include "pcscreen/real_clock.hpp"
-#include "terminal/descriptors.hpp"
+#include "posix/descriptors.hpp"
 
 namespace vellumore {
 

@@ -7,7 +7,7 @@
 
 #include "console/host.hpp"
 #include "pcscreen/key_decoder.hpp"
-#include "terminal/break_signals.hpp"
+#include "posix/break_signals.hpp"
 #include "terminal/plain_terminal.hpp"
 
 namespace vellumore {

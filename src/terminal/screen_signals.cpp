@@ -3,7 +3,7 @@
 
 #include <cerrno>
 
-#include "terminal/break_signals.hpp"
+#include "posix/break_signals.hpp"
 
 namespace vellumore {
 

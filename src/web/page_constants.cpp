@@ -9,7 +9,7 @@
 #include "console/console.hpp"
 #include "flow/program.hpp"
 #include "flow/program_end.hpp"
-#include "flow/recording_format.hpp"
+#include "recording/recording_format.hpp"
 #include "world/save_file.hpp"
 
 extern "C" {

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "flow/recording_format.hpp"
+#include "recording/recording_format.hpp"
 
 namespace vellumore {
 

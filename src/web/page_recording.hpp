@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "flow/play_recorder.hpp"
 #include "flow/program_end.hpp"
+#include "recording/play_recorder.hpp"
 
 namespace vellumore {
 

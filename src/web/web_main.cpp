@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "flow/program_end.hpp"
-#include "flow/recording_format.hpp"
+#include "recording/recording_format.hpp"
 #include "web/map_watch.hpp"
 #include "web/page_recording.hpp"
 #include "web/page_transcript.hpp"

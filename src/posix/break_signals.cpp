@@ -1,5 +1,5 @@
 // The break flag, the signal handlers that raise it and the pipe that wakes a blocked wait.
-#include "terminal/break_signals.hpp"
+#include "posix/break_signals.hpp"
 
 #include <fcntl.h>
 #include <sys/time.h>

@@ -1,6 +1,6 @@
 // The recording's lines: every event reads back as it was written, ticks to the very bit,
 // and a line the format does not allow is no event.
-#include "flow/recording_format.hpp"
+#include "recording/recording_format.hpp"
 
 #include <gtest/gtest.h>
 

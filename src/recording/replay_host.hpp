@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console/host.hpp"
-#include "flow/recording_format.hpp"
+#include "recording/recording_format.hpp"
 
 namespace vellumore {
 

@@ -1,5 +1,5 @@
 // The save file on the disk: what is refused unread, and how a save treats the player's file.
-#include "terminal/posix_save_store.hpp"
+#include "posix/posix_save_store.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

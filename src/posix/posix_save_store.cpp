@@ -1,5 +1,5 @@
 // Reading "game.sav" back: a plain file, read no further than the bound lets a load use it.
-#include "terminal/posix_save_store.hpp"
+#include "posix/posix_save_store.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <string>
 
-#include "terminal/file_access.hpp"
+#include "posix/file_access.hpp"
 #include "world/save_file.hpp"
 
 namespace vellumore {

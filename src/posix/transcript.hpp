@@ -7,7 +7,7 @@
 
 #include "flow/recording_host.hpp"
 #include "pcscreen/transcript_lines.hpp"
-#include "terminal/output_file.hpp"
+#include "posix/output_file.hpp"
 
 namespace vellumore {
 

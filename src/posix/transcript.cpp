@@ -1,5 +1,5 @@
 // The transcript file: appended to at every prompt, never anything else written.
-#include "terminal/transcript.hpp"
+#include "posix/transcript.hpp"
 
 namespace vellumore {
 

@@ -1,8 +1,8 @@
 // The saved game's side of recording and replaying.
-#include "flow/recorded_saves.hpp"
+#include "recording/recorded_saves.hpp"
 
-#include "flow/play_recorder.hpp"
-#include "flow/replay_host.hpp"
+#include "recording/play_recorder.hpp"
+#include "recording/replay_host.hpp"
 
 namespace vellumore {
 

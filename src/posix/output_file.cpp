@@ -1,6 +1,6 @@
 // A file of the player's choice that the game writes as it goes: opened with every check
 // before the game starts, written to until a fault, and a word on that fault at the end.
-#include "terminal/output_file.hpp"
+#include "posix/output_file.hpp"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -11,8 +11,8 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "terminal/break_signals.hpp"
-#include "terminal/descriptors.hpp"
+#include "posix/break_signals.hpp"
+#include "posix/descriptors.hpp"
 #include "world/save_file.hpp"
 
 namespace vellumore {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "console/host.hpp"
-#include "flow/recording_format.hpp"
+#include "recording/recording_format.hpp"
 
 namespace vellumore {
 

@@ -1,5 +1,5 @@
 // The recording host: each answer of the host goes on to the game and into the recording.
-#include "flow/play_recorder.hpp"
+#include "recording/play_recorder.hpp"
 
 #include <algorithm>
 

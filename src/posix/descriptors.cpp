@@ -1,5 +1,5 @@
 // The write loops and the wait on input beside the wake-up pipe.
-#include "terminal/descriptors.hpp"
+#include "posix/descriptors.hpp"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "terminal/break_signals.hpp"
+#include "posix/break_signals.hpp"
 
 namespace vellumore {
 

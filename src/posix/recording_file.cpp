@@ -1,5 +1,5 @@
 // The recording's file: lines gathered between prompts, then written; and read back whole.
-#include "terminal/recording_file.hpp"
+#include "posix/recording_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "flow/recording_format.hpp"
+#include "recording/recording_format.hpp"
 
 namespace vellumore {
 

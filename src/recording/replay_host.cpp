@@ -1,5 +1,5 @@
 // The replay host: the recording's answers in its order, then the live host's.
-#include "flow/replay_host.hpp"
+#include "recording/replay_host.hpp"
 
 #include <algorithm>
 #include <cmath>

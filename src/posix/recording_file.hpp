@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "flow/play_recorder.hpp"
-#include "terminal/output_file.hpp"
+#include "posix/output_file.hpp"
+#include "recording/play_recorder.hpp"
 
 namespace vellumore {
 

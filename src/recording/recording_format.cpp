@@ -1,5 +1,5 @@
 // The recording's lines both ways, and the judging of a whole recording before a replay.
-#include "flow/recording_format.hpp"
+#include "recording/recording_format.hpp"
 
 #include <algorithm>
 #include <cmath>

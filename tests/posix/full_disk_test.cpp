@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
+#include "posix/posix_save_store.hpp"
 #include "support/game_harness.hpp"
 #include "support/scratch_directory.hpp"
 #include "support/small_disk.hpp"
-#include "terminal/posix_save_store.hpp"
 #include "world/save_file.hpp"
 #include "world/save_record.hpp"
 

@@ -14,8 +14,8 @@
 #include <limits>
 #include <string>
 
-#include "terminal/file_access.hpp"
-#include "terminal/posix_save_store.hpp"
+#include "posix/file_access.hpp"
+#include "posix/posix_save_store.hpp"
 #include "world/save_file.hpp"
 
 namespace vellumore {
