@@ -1,5 +1,6 @@
-# Packs the built page (WEB_DIR) with README and the widget's licence into ARCHIVE, a zip that
-# unpacks into one folder as it is to be served. Run as a script: cmake -D... -P web_dist.cmake
+# Packs the built page (WEB_DIR) with README, the game's LICENSE and the widget's own licence
+# (XTERM_LICENSE) into ARCHIVE, a zip that unpacks into one folder as it is to be served. Run as
+# a script: cmake -D... -P web_dist.cmake
 #
 # The same tree gives the same bytes where zip is installed: the files go in by name, all
 # stamped with the time of the last commit (SOURCE_DATE_EPOCH when it is set), without the
@@ -7,7 +8,7 @@
 # release would tell a server that answers by date that a changed index.html had not been
 # modified. Without zip, CMake's own writer packs the same files, stamped but not repeatable.
 
-foreach(var WEB_DIR README XTERM_LICENSE ARCHIVE SOURCE_DIR)
+foreach(var WEB_DIR README LICENSE XTERM_LICENSE ARCHIVE SOURCE_DIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "web_dist.cmake needs -D${var}=...")
   endif()
@@ -33,6 +34,7 @@ set(stage ${out_dir}/${name})
 file(REMOVE_RECURSE ${stage})
 file(COPY ${WEB_DIR}/ DESTINATION ${stage})
 file(COPY_FILE ${README} ${stage}/README.txt)
+file(COPY_FILE ${LICENSE} ${stage}/LICENSE)
 file(COPY_FILE ${XTERM_LICENSE} ${stage}/xterm-LICENSE)
 
 # Every file readable by all and executable by none, whatever the build's umask made it.
