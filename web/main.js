@@ -1,13 +1,20 @@
-// The page's one entry: the page around the terminal and the map are set up, the title is
-// drawn at once, and only then is the game fetched; once it is ready the map is told of it
-// before the first run begins; the page is kept for offline play.
+// The page's one entry: the page around the terminal is set up and the title drawn at once,
+// each of the page's controls offers itself to the page, and only then is the game fetched;
+// once it is ready the page hands it to the controls before the first run begins; the page is
+// kept for offline play.
 import { loadGame } from './game.js';
 import { createPage } from './page.js';
-import { createMap } from './map.js';
-import { keepForOffline } from './offline.js';
+import { offerMap } from './map.js';
+import { offerChoices } from './choice_controls.js';
+import { offerSavedGame } from './saved_game.js';
 import { offerTranscript } from './transcript.js';
 import { offerRecordings } from './recording.js';
+import { keepForOffline } from './offline.js';
 import { TITLE_FRAME, TITLE_LINES } from './title.js';
+
+// The page's controls, each a module that finds its own elements and works through the page
+// (web/page.js): a new control is one more module and one more name here.
+const CONTROLS = [offerMap, offerChoices, offerSavedGame, offerTranscript, offerRecordings];
 
 // Off the way to the title: the copy for offline play is made once the page has loaded.
 window.addEventListener('load', () => keepForOffline(), { once: true });
@@ -17,21 +24,10 @@ window.addEventListener('load', () => keepForOffline(), { once: true });
 // (index.html loads it async, after its style element), so that the page's first paint can be
 // its screen's too.
 const page = await createPage({ screen: TITLE_FRAME, lines: TITLE_LINES });
-const map = createMap({
-  giveBackKeys: page.giveBackKeys,
-  switched: page.layoutChanged,
-  roomShown(name) {
-    page.reading.expectHeading(name);
-    page.gameEvent();
-  },
-});
+for (const offer of CONTROLS) offer(page);
 try {
   await page.painted;
-  const game = await loadGame();
-  map.attach(game);
-  page.attach(game);
-  offerTranscript(game, page);
-  offerRecordings(game, page);
+  page.attach(await loadGame());
 } catch (failure) {
   page.couldNotLoad(failure);
 }

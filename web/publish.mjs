@@ -5,16 +5,20 @@
 // drawn before the game comes, the manifest and its icons, and the service worker with this
 // version's files. index.html and sw.js keep their names; they are the only files a visit asks
 // for afresh.
-// node web/publish.mjs STAGED_FOLDER PAGE_FOLDER FILE...: only the files named are published, so
-// that a file an earlier build left in the staging folder never reaches the page.
+// node web/publish.mjs SOURCE_FOLDER STAGED_FOLDER PAGE_FOLDER DEPFILE FILE...: the page's own
+// files come from SOURCE_FOLDER (web/), found from what index.html names and what main.js
+// imports, so that no list of them is kept anywhere; the files the build made or copied are
+// named (FILE...) in STAGED_FOLDER, and only those are published, so that a file an earlier
+// build left there never reaches the page. DEPFILE tells the build which files of the source
+// folder the page was made from.
 import { createHash } from 'node:crypto';
-import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
 import { build, transform } from 'esbuild';
 import { minify } from 'terser';
 import { iconPng, iconSvg, GREEN } from './icon.mjs';
 
-const [staged, out, ...names] = process.argv.slice(2);
+const [source, staged, out, depfile, ...names] = process.argv.slice(2);
 const files = new Map(names.map((name) => [name, readFileSync(join(staged, name))]));
 const take = (name) => {
   const bytes = files.get(name);
@@ -22,8 +26,19 @@ const take = (name) => {
   files.delete(name);
   return bytes;
 };
-let page = take('index.html').toString('utf8');
-const worker = take('sw.js').toString('utf8');
+// A file of the page's own, from its source folder.
+const sourcesRead = new Set();
+const own = (name) => {
+  const path = resolve(source, name);
+  if (!/^[\w.-]+$/.test(name) || !existsSync(path))
+    throw new Error(`${name} is not a file of the page (in ${source})`);
+  sourcesRead.add(path);
+  return readFileSync(path);
+};
+// A file the build made or copied, or else one of the page's own.
+const pageFile = (name) => (files.has(name) ? take(name) : own(name));
+let page = own('index.html').toString('utf8');
+const worker = own('sw.js').toString('utf8');
 
 // The scripts smaller: their comments and long names are for reading them in web/ and src/web/.
 // The widget's module comes minified already.
@@ -42,17 +57,17 @@ const ascii = (text) =>
     /[\u007f-\uffff]/g,
     (character) => `\\u${character.charCodeAt(0).toString(16).padStart(4, '0')}`,
   );
-files.set(
-  'title.js',
-  Buffer.from(
+const made = new Map([
+  [
+    'title.js',
     `export const TITLE_FRAME = ${ascii(titleScreen)};\n` +
       `export const TITLE_LINES = { finished: ${ascii(titleFinished)}, current: ${ascii(titleCurrent)} };\n`,
-  ),
-);
+  ],
+]);
 
-// The page's own modules as one script from its entry, main.js: one request, and one file to
-// compress, where each module was one of each. The widget and the game stay files of their
-// own; a module the entry does not reach is a fault of the build.
+// The page's own modules as one script from its entry, main.js, each module found from the
+// imports of those before it: one request, and one file to compress, where each module was
+// one of each. The widget and the game stay files of their own.
 const OWN_FILES = 'built';
 const WIDGET = './xterm.mjs';
 const GAME = './vellumore.js';
@@ -72,28 +87,23 @@ const bundled = await build({
           if (path === WIDGET || path === GAME) return { path, external: true };
           if (kind !== 'entry-point' && !path.startsWith('./'))
             throw new Error(`${path}: the page imports only its own files`);
-          const name = path.replace(/^\.\//, '');
-          if (!files.has(name)) throw new Error(`${name} is not among the built files`);
-          return { path: name, namespace: OWN_FILES };
+          return { path: path.replace(/^\.\//, ''), namespace: OWN_FILES };
         });
         builder.onLoad({ filter: /.*/, namespace: OWN_FILES }, ({ path }) => ({
-          contents: files.get(path),
+          contents: made.has(path) ? made.get(path) : own(path),
           loader: 'js',
         }));
       },
     },
   ],
 });
-for (const input of Object.keys(bundled.metafile.inputs)) take(input.replace(`${OWN_FILES}:`, ''));
-const leftOver = [...files.keys()].filter((name) => /\.js$/.test(name) && name !== 'vellumore.js');
-if (leftOver.length) throw new Error(`main.js never imports ${leftOver.join(', ')}`);
 const mainScript = await minified(bundled.outputFiles[0].text);
 
 // The style sheets, the widget's and the page's, in the order index.html names them, as one
 // style element of index.html: the screen can be drawn without waiting for a file of them.
 const sheets = [...page.matchAll(/<link rel="stylesheet" href="([^"]+)">\n/g)];
 const { code: sheet } = await transform(
-  sheets.map(([, name]) => take(name).toString('utf8')).join('\n'),
+  sheets.map(([, name]) => pageFile(name).toString('utf8')).join('\n'),
   { loader: 'css', minify: true },
 );
 if (sheet.includes('</')) throw new Error('the style sheets hold an end tag');
@@ -190,3 +200,9 @@ mkdirSync(out, { recursive: true });
 for (const [name, bytes] of published) writeFileSync(join(out, name), bytes);
 writeFileSync(join(out, 'index.html'), html);
 writeFileSync(join(out, 'sw.js'), workerScript);
+// What the page was made from, for the build to make it again when one of them changes.
+const escaped = (path) => path.replace(/ /g, '\\ ');
+writeFileSync(
+  depfile,
+  `${escaped(resolve(out, 'index.html'))}: ${[...sourcesRead].sort().map(escaped).join(' ')}\n`,
+);

@@ -10,20 +10,16 @@ export function gameText(game, at) {
   const end = game.HEAPU8.indexOf(0, at);
   return new TextDecoder().decode(game.HEAPU8.subarray(at, end));
 }
-export function offerRecordings(game, page) {
-  const textAt = (at) => gameText(game, at);
-
+export function offerRecordings(page) {
   document.getElementById('recording').addEventListener('click', () => {
-    page.downloadText(textAt(game._vellumore_recording()), 'recording.txt');
+    const game = page.gameOrSay();
+    if (game) page.downloadText(gameText(game, game._vellumore_recording()), 'recording.txt');
   });
 
-  const replayFile = document.getElementById('replay-file');
-  document.getElementById('replay').addEventListener('click', () => replayFile.click());
-  replayFile.addEventListener('change', async () => {
-    const file = replayFile.files[0];
-    replayFile.value = '';
-    if (!file) return;
-    const refusal = await offer(file);
+  page.offerFile('replay', 'replay-file', async (file) => {
+    const game = page.gameOrSay();
+    if (!game) return;
+    const refusal = await offer(game, file);
     if (refusal) {
       page.say(`Replay refused: the file ${refusal}.`);
       return;
@@ -34,7 +30,7 @@ export function offerRecordings(game, page) {
 
   // Why the game will not replay the file, or nothing when the next run replays it. A byte
   // past the largest recording is enough to refuse a larger one: the rest is never read.
-  async function offer(file) {
+  async function offer(game, file) {
     let bytes = null;
     try {
       const largest = game.constants().recordingLargest;
@@ -46,7 +42,7 @@ export function offerRecordings(game, page) {
     if (!at) return 'is too large for the memory of this page';
     try {
       game.HEAPU8.set(bytes, at);
-      return textAt(game._vellumore_offer_replay(at, bytes.length));
+      return gameText(game, game._vellumore_offer_replay(at, bytes.length));
     } finally {
       game._free(at);
     }

@@ -2,9 +2,10 @@
 // every run since the page loaded (the game keeps it, src/web/page_transcript.hpp).
 import { gameText } from './recording.js';
 
-export function offerTranscript(game, page) {
+export function offerTranscript(page) {
   document.getElementById('transcript').addEventListener('click', () => {
+    const game = page.gameOrSay();
     // Straight, not through ccall, which gives a promise while a run waits.
-    page.downloadText(gameText(game, game._vellumore_transcript()), 'transcript.txt');
+    if (game) page.downloadText(gameText(game, game._vellumore_transcript()), 'transcript.txt');
   });
 }
