@@ -235,7 +235,17 @@ def sigterm_to_exit_during_a_paste():
     return took
 
 
+def walk_cost(rounds=20000, runs=5):
+    """Median CPU for 10^5 piped commands of a walk: looks, moves, the inventory and a
+    refused get, each answered in full (an n among them answers the load question after a
+    death of thirst)."""
+    walk = b"look\nn\ns\ni\nget food\n" * rounds
+    return statistics.median(piped_lines_cpu(walk) for _ in range(runs))
+
+
 def measure_pipes():
+    print(f"10^5 piped commands of a walk (look, n, s, i, get food): "
+          f"{walk_cost() * 1000:.0f} ms CPU, median of 5")
     changing, same = history_cost()
     print(f"10^5 piped lines alternating between two commands: {changing * 1000:.0f} ms CPU, "
           f"against 10^5 identical lines: {same * 1000:.0f} ms ({changing / same:.2f}x, "

@@ -5,7 +5,7 @@ namespace vellumore {
 
 std::string& TextLog::current() { return lines_[(endIndex() - 1) % KEEP_LINES]; }
 
-void TextLog::append(char ch) { current().push_back(ch); }
+void TextLog::append(std::string_view text) { current().append(text); }
 
 void TextLog::endLine()
 {
@@ -30,11 +30,22 @@ std::string_view TextLog::line(std::size_t index) const
 
 Screen::Screen() { clear(); }
 
+Cell Screen::blank() const
+{
+    return Cell{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+}
+
+Screen::Row& Screen::row(int line)
+{
+    return rows_[(top_ + static_cast<std::size_t>(line - 1)) % SCREEN_LINES];
+}
+
 const Cell& Screen::cell(int line, int column) const
 {
     static const Cell outside{};
     if (line < 1 || line > SCREEN_LINES || column < 1 || column > SCREEN_COLUMNS) return outside;
-    return cells_[static_cast<std::size_t>(line - 1)][static_cast<std::size_t>(column - 1)];
+    return rows_[(top_ + static_cast<std::size_t>(line - 1)) % SCREEN_LINES]
+                [static_cast<std::size_t>(column - 1)];
 }
 
 std::string Screen::rowText(int line) const
@@ -53,8 +64,8 @@ void Screen::setColors(int fg, int bg)
 
 void Screen::clear()
 {
-    const Cell blank{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
-    for (auto& row : cells_) row.fill(blank);
+    for (Row& each : rows_) each.fill(blank());
+    top_ = 0;
     line_ = 1;
     column_ = 1;
 }
@@ -65,10 +76,24 @@ void Screen::write(std::string_view text)
     if (length == 0) return;
     // A text that would run past column 80 starts on a fresh line, unless it could never fit.
     if (column_ + length - 1 > SCREEN_COLUMNS && length <= SCREEN_COLUMNS) endLine();
-    for (char ch : text) {
-        putChar(static_cast<unsigned char>(ch));
-        log_.append(ch);
+    // Row by row: as much of the text as the cursor's row holds, then on at column 1 of the
+    // next, which scrolls only once something is written there.
+    const auto fg = static_cast<std::uint8_t>(fg_);
+    const auto bg = static_cast<std::uint8_t>(bg_);
+    for (std::string_view rest = text; !rest.empty();) {
+        scrollIfBelow();
+        const auto room = static_cast<std::size_t>(SCREEN_COLUMNS - column_ + 1);
+        const std::string_view run = rest.substr(0, room);
+        Cell* at = &row(line_)[static_cast<std::size_t>(column_ - 1)];
+        for (const char ch : run) *at++ = Cell{static_cast<unsigned char>(ch), fg, bg};
+        column_ += static_cast<int>(run.size());
+        if (column_ > SCREEN_COLUMNS) {
+            column_ = 1;
+            ++line_;  // may stand below the bottom until something more is written
+        }
+        rest.remove_prefix(run.size());
     }
+    log_.append(text);
 }
 
 void Screen::endLine()
@@ -92,21 +117,8 @@ void Screen::eraseBack()
     } else {
         return;
     }
-    auto& target =
-        cells_[static_cast<std::size_t>(line_ - 1)][static_cast<std::size_t>(column_ - 1)];
-    target = Cell{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+    row(line_)[static_cast<std::size_t>(column_ - 1)] = blank();
     log_.eraseLast();
-}
-
-void Screen::putChar(unsigned char ch)
-{
-    scrollIfBelow();
-    cells_[static_cast<std::size_t>(line_ - 1)][static_cast<std::size_t>(column_ - 1)] =
-        Cell{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
-    if (++column_ > SCREEN_COLUMNS) {
-        column_ = 1;
-        ++line_;  // may stand below the bottom until something more is written
-    }
 }
 
 void Screen::scrollIfBelow()
@@ -119,9 +131,8 @@ void Screen::scrollIfBelow()
 
 void Screen::scrollUp()
 {
-    for (std::size_t row = 1; row < cells_.size(); ++row) cells_[row - 1] = cells_[row];
-    const Cell blank{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
-    cells_.back().fill(blank);
+    top_ = (top_ + 1) % SCREEN_LINES;  // the top row goes, and its place is the new bottom
+    row(SCREEN_LINES).fill(blank());
 }
 
 }  // namespace vellumore

@@ -24,7 +24,7 @@ struct Cell {
 // only the end of a line does. Old lines are forgotten, but line numbers keep counting.
 class TextLog {
 public:
-    void append(char ch);
+    void append(std::string_view text);  // to the current line, whole
     void endLine();
     void eraseLast();  // takes back the last character of the current line, if any
     // Lines are numbered from 0 since the program started; the last one is the current one.
@@ -62,11 +62,15 @@ public:
     void eraseBack();  // one cell back, a blank there; the cursor stays on that cell
 
 private:
-    void putChar(unsigned char ch);
+    using Row = std::array<Cell, SCREEN_COLUMNS>;
+    Row& row(int line);  // 1-based
+    Cell blank() const;  // in the colours set now
     void scrollIfBelow();
     void scrollUp();
 
-    std::array<std::array<Cell, SCREEN_COLUMNS>, SCREEN_LINES> cells_{};
+    // A ring of rows: line 1 is rows_[top_], and a scroll moves top_ rather than the cells.
+    std::array<Row, SCREEN_LINES> rows_{};
+    std::size_t top_ = 0;
     int line_ = 1;
     int column_ = 1;
     int fg_ = 7;

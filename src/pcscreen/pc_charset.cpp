@@ -1,6 +1,7 @@
 // The glyphs of the PC character set, and the UTF-8 that carries them to the terminal.
 #include "pcscreen/pc_charset.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace vellumore {
@@ -68,7 +69,9 @@ std::optional<unsigned char> pcCharFor(char32_t glyph)
 
 void appendUtf8(std::string& out, char32_t glyph)
 {
-    const auto byte = [&out](char32_t value) { out.push_back(static_cast<char>(value)); };
+    char bytes[4];
+    std::size_t length = 0;
+    const auto byte = [&](char32_t value) { bytes[length++] = static_cast<char>(value); };
     if (glyph < 0x80) {
         byte(glyph);
     } else if (glyph < 0x800) {
@@ -84,11 +87,22 @@ void appendUtf8(std::string& out, char32_t glyph)
         byte(0x80 | ((glyph >> 6) & 0x3F));
         byte(0x80 | (glyph & 0x3F));
     }
+    out.append(bytes, length);
 }
 
 void appendPcText(std::string& out, std::string_view cells)
 {
-    for (char ch : cells) appendUtf8(out, pcGlyph(static_cast<unsigned char>(ch)));
+    // Most of the game's text is printable ASCII, which stands for itself: a run of it goes
+    // out whole, and only the other bytes one glyph at a time.
+    const auto asItself = [](char ch) { return ch >= 0x20 && ch < 0x7F; };
+    while (!cells.empty()) {
+        const auto run = static_cast<std::size_t>(
+            std::find_if_not(cells.begin(), cells.end(), asItself) - cells.begin());
+        out.append(cells.substr(0, run));
+        if (run == cells.size()) return;
+        appendUtf8(out, pcGlyph(static_cast<unsigned char>(cells[run])));
+        cells.remove_prefix(run + 1);
+    }
 }
 
 Utf8Char decodeUtf8(std::string_view bytes)

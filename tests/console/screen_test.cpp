@@ -85,6 +85,30 @@ TEST(ScreenTest, ScrollsWhenALineIsEndedOnTheBottomLine)
     EXPECT_EQ(screen.cursorLine(), 25);
 }
 
+// Many screenfuls, and one text that wraps through several scrolls: every row in its order,
+// and erasing back across a row still finds the cell above.
+TEST(ScreenTest, ScrollingPastManyScreenfulsKeepsTheRowsInOrder)
+{
+    Screen screen;
+    for (int i = 1; i <= 60; ++i) {
+        screen.write("line" + std::to_string(i));
+        screen.endLine();
+    }
+    for (int row = 1; row <= 24; ++row)
+        EXPECT_EQ(trimmed(screen.rowText(row)), "line" + std::to_string(36 + row));
+    screen.write(std::string(80 * 3, 'w') + "xy");
+    EXPECT_EQ(trimmed(screen.rowText(21)), "line60");
+    for (int row = 22; row <= 24; ++row) EXPECT_EQ(screen.rowText(row), std::string(80, 'w'));
+    EXPECT_EQ(trimmed(screen.rowText(25)), "xy");
+    screen.eraseBack();
+    screen.eraseBack();
+    screen.eraseBack();
+    EXPECT_EQ(screen.cursorLine(), 24);
+    EXPECT_EQ(screen.cursorColumn(), 80);
+    EXPECT_EQ(screen.cell(24, 80).ch, ' ');
+    EXPECT_EQ(screen.log().line(60), std::string(80 * 3 - 1, 'w'));
+}
+
 TEST(ScreenTest, FillingTheBottomLineScrollsOnlyWhenMoreComes)
 {
     Screen screen;
@@ -155,11 +179,11 @@ TEST(TextLogTest, TheLastTwoThousandLinesAreKeptAndTheNumbersGoOn)
 {
     TextLog log;
     for (int i = 0; i < 2500; ++i) {
-        for (char ch : std::to_string(i)) log.append(ch);
+        log.append(std::to_string(i));
         log.endLine();
     }
-    log.append('x');
-    log.append('y');
+    log.append("x");
+    log.append("y");
     log.eraseLast();
     EXPECT_EQ(log.endIndex(), 2501u);
     EXPECT_EQ(log.firstKept(), 501u);
