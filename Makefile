@@ -7,19 +7,26 @@ export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell nproc 2>/dev/null || echo 2)
 export CTEST_PARALLEL_LEVEL ?= $(CMAKE_BUILD_PARALLEL_LEVEL)
 
 .PHONY: all build play test transcripts sanitize bench fuzz format format-check release install \
-        uninstall deb clean web web-serve web-test web-shots web-bench web-dist
+        uninstall deb dist clean web web-serve web-test web-shots web-bench web-dist
 
 all: build
 
+# Before a build is configured, tools/needs brings the packages it needs (tools/packages):
+# on Debian or Ubuntu it installs the missing ones, elsewhere it names them and stops.
+NEEDS = tools/needs
+
 build:
+	@$(NEEDS) play test
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default
 
-# The game alone: the tests take six times as long to build, and a player needs none of them.
+# The game alone, in a build of its own that looks for no test library: the tests take six
+# times as long to build, and a player needs none of them.
 play:
-	@cmake --preset default >/dev/null
-	@cmake --build --preset default --target vellumore
-	@./build/default/vellumore
+	@$(NEEDS) play
+	@cmake --preset play >/dev/null
+	@cmake --build --preset play --target vellumore
+	@./build/play/vellumore
 
 test: build
 	@ctest --preset default
@@ -30,6 +37,7 @@ transcripts: build
 	@git --no-pager diff --stat -- tests/transcripts
 
 sanitize:
+	@$(NEEDS) play test
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize
 	@ctest --preset sanitize
@@ -61,6 +69,7 @@ format-check: web/node_modules/.package-lock.json
 
 # The game as a player gets it: optimised, without the tests, stripped when installed.
 release:
+	@$(NEEDS) play
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release
 
@@ -75,9 +84,30 @@ install: release
 uninstall:
 	@cmake -DMANIFEST=build/release/installed.txt -P packaging/uninstall.cmake
 
-# build/vellumore_<version>_<arch>.deb
+# The time of the last commit, for every time stamp of what is packed; in an unpacked source
+# archive, which has no history, the time its files carry (the same one).
+SOURCE_DATE_EPOCH ?= $(shell if [ -e .git ]; then git log -1 --format=%ct; else stat -c %Y CMakeLists.txt; fi)
+
+# build/vellumore_<version>_<arch>.deb, the same bytes from any checkout of the same commit:
+# its files stamped with the commit's time (CPack reads SOURCE_DATE_EPOCH), owned by root, and
+# their modes the same whatever the builder's umask.
+deb: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
 deb: release
-	@cpack --preset deb
+	@$(NEEDS) deb
+	@umask 022 && cpack --preset deb
+
+# build/vellumore-<version>.tar.gz: the files of the last commit under vellumore-<version>/,
+# as git archive packs them (each stamped with the commit's time, owned by root, in the
+# commit's order), compressed without a name or time: the same bytes for the same commit.
+# What is not committed is not in it. It builds and tests without a history.
+VERSION = $(shell sed -n '/^project/s/.* VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+dist:
+	@[ -e .git ] || { echo "make dist packs a commit: it needs the git history" >&2; exit 2; }
+	@git diff --quiet HEAD -- || echo "make dist: uncommitted changes are left out" >&2
+	@mkdir -p build
+	@git -c tar.umask=0022 archive --format=tar --prefix=vellumore-$(VERSION)/ -o build/vellumore-$(VERSION).tar HEAD
+	@gzip -9nf build/vellumore-$(VERSION).tar
+	@echo build/vellumore-$(VERSION).tar.gz
 
 # The page in build/web: emscripten builds the game, npm brings the terminal widget (and the
 # browser driver of the tests, which downloads no browser: the tests use Debian's chromium).
@@ -112,6 +142,7 @@ web-shots: web build
 
 # build/vellumore-web-<version>.zip: the page for any static host, with a README on its headers.
 # The page's folder is built afresh, so that no file of an earlier build goes into the archive.
+web-dist: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
 web-dist:
 	@rm -rf build/web
 	@$(MAKE) --no-print-directory web
