@@ -9,6 +9,7 @@
 #include "world/ids.hpp"
 #include "world/save_file.hpp"
 #include "world/save_record.hpp"
+#include "world/world.hpp"
 
 namespace vellumore::fuzzing {
 

@@ -73,7 +73,7 @@ TurnOutcome doGet(GameState& state, Console& console, NounId noun)
 TurnOutcome doDrop(GameState& state, Console& console, NounId noun)
 {
     // No upper bound: a carried creature (only the cat can be one) may be dropped too.
-    if (noun < FIRST_ITEM) return reply(console, "You can't drop that.");
+    if (!isNoun(noun) || isDirection(noun)) return reply(console, "You can't drop that.");
     if (!droppable(state, noun)) return reply(console, "You don't have it.");
     // The wielded record and the armour value stay as they were until the next inventory.
     state.carriedCount -= 1;
@@ -105,7 +105,7 @@ TurnOutcome doInventory(GameState& state, Console& console, NounId)
     // Locations, in NounId order.
     state.wieldedNoun = 0;
     state.armourValue = 0;
-    for (NounId noun = FIRST_ITEM; noun <= NOUN_COUNT; ++noun) {
+    for (NounId noun = FIRST_PLACED_NOUN; noun <= NOUN_COUNT; ++noun) {
         const Location where = state.locationOf(noun);
         if (where == LOC_CARRIED) {
             found = true;
@@ -140,8 +140,8 @@ void listContainer(const GameState& state, Console& console, NounId container)
     const Location inside = knapsack ? LOC_IN_KNAPSACK : LOC_IN_BACKPACK;
     bool found = false;
     // Items only, and one level deep: a container inside shows by its word alone.
-    for (NounId noun = FIRST_ITEM; noun <= LAST_ITEM; ++noun) {
-        if (state.locationOf(noun) != inside) continue;
+    for (NounId noun = FIRST_PLACED_NOUN; noun <= NOUN_COUNT; ++noun) {
+        if (!isItem(noun) || state.locationOf(noun) != inside) continue;
         found = true;
         console.printText("        (");
         console.printText(nounWord(noun));

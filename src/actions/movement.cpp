@@ -1,5 +1,8 @@
-// "go": the rope, the goblin, the hellhound and the darkness guard their rooms; then the map.
+// "go": the rope, the guards and the darkness keep their ways out; then the map.
 #include "actions/movement.hpp"
+
+#include <array>
+#include <string_view>
 
 #include "actions/reply.hpp"
 #include "console/console.hpp"
@@ -9,22 +12,53 @@
 
 namespace vellumore {
 
+namespace {
+
+// A creature that keeps a way out of its room while it stands there: it turns the player back,
+// or kills him.
+struct Guard {
+    RoomId room;
+    NounId way;
+    NounId creature;
+    std::string_view says;
+    bool deadly;
+};
+
+// clang-format off
+constexpr std::array<Guard, 2> GUARDS{{
+    {GOBLIN_BRIDGE, SOUTH, GOBLIN,    "The goblin blocks your path! He growls,'You cannot pass!'", false},
+    {INTERSECTION,  SOUTH, HELLHOUND, "The hellhound slams you around! He screams,'DIE, KNAVE!'",  true},
+}};
+// clang-format on
+
+const Guard* guardOf(const GameState& state, NounId way)
+{
+    for (const Guard& guard : GUARDS)
+        if (guard.room == state.currentRoom && guard.way == way && state.isHere(guard.creature))
+            return &guard;
+    return nullptr;
+}
+
+TurnOutcome killedBy(Console& console, const Guard& guard)
+{
+    console.printLine(guard.says);
+    console.pauseSeconds(1);
+    console.printLine("You died.");
+    console.pauseSeconds(2);
+    console.endLine();
+    return TurnOutcome::PLAYER_DIED;
+}
+
+}  // namespace
+
 TurnOutcome doGo(GameState& state, Console& console, NounId noun)
 {
     const RoomId room = state.currentRoom;
     if (roomAbove(room) != NO_EXIT && noun == UP && !state.atHand(ROPE))
         return reply(console, "You need a rope to climb up!");
-    if (room == GOBLIN_BRIDGE && noun == SOUTH && state.isHere(GOBLIN))
-        return reply(console, "The goblin blocks your path! He growls,'You cannot pass!'");
-    if (room == INTERSECTION && noun == SOUTH && state.isHere(HELLHOUND)) {
-        console.printLine("The hellhound slams you around! He screams,'DIE, KNAVE!'");
-        console.pauseSeconds(1);
-        console.printLine("You died.");
-        console.pauseSeconds(2);
-        console.endLine();
-        return TurnOutcome::PLAYER_DIED;
-    }
-    if (room == INTERSECTION && (noun == SOUTH || noun == EAST) && state.lanternLit == 0) {
+    if (const Guard* guard = guardOf(state, noun))
+        return guard->deadly ? killedBy(console, *guard) : reply(console, guard->says);
+    if (isDarkWay(room, noun) && state.lanternLit == 0) {
         console.printLine("It is much too dark to move in that direction!");
         console.printLine("(You need a source of light)");
         return TurnOutcome::END_TURN;

@@ -82,8 +82,8 @@ TurnOutcome doList(GameState& state, Console& console)
     if (!clerkAttends(state, console)) return TurnOutcome::END_TURN;
     console.printLine("The clerk says,'Here is what we have in stock:");
     bool anything = false;
-    for (NounId item = FIRST_ITEM; item <= LAST_ITEM; ++item) {
-        if (state.locationOf(item) != LOC_SHOP) continue;
+    for (NounId item = FIRST_PLACED_NOUN; item <= NOUN_COUNT; ++item) {
+        if (!isItem(item) || state.locationOf(item) != LOC_SHOP) continue;
         console.printNumber(static_cast<float>(nounPrice(item)));
         console.printLine(": " + std::string(nounWord(item)));
         anything = true;

@@ -45,8 +45,8 @@ TurnOutcome refuse(Console& console, std::string_view line, std::string_view wor
 NounId findCombatWeapon(const GameState& state)
 {
     NounId weapon = NO_WEAPON;
-    for (NounId item = FIRST_ITEM; item <= LAST_ITEM; ++item)
-        if (state.locationOf(item) == LOC_WIELDED) weapon = item;
+    for (NounId item = FIRST_PLACED_NOUN; item <= NOUN_COUNT; ++item)
+        if (isItem(item) && state.locationOf(item) == LOC_WIELDED) weapon = item;
     return weapon;
 }
 
@@ -101,8 +101,8 @@ void printHitPoints(Console& console, std::string_view label, float hitPoints)
 // What the creature held falls to the floor, in NounId order.
 void dropLoot(GameState& state, Console& console, NounId creature)
 {
-    for (NounId item = FIRST_ITEM; item <= LAST_ITEM; ++item) {
-        if (state.locationOf(item) != carriedBy(creature)) continue;
+    for (NounId item = FIRST_PLACED_NOUN; item <= NOUN_COUNT; ++item) {
+        if (!isItem(item) || state.locationOf(item) != carriedBy(creature)) continue;
         printNaming(console, "You found {} on it!", nounWord(item));
         state.setLocation(item, state.currentRoom);
     }
@@ -165,7 +165,7 @@ std::optional<TurnOutcome> exchange(GameState& state, Console& console, Fight& f
 
 TurnOutcome doKill(GameState& state, Console& console, NounId noun)
 {
-    if (noun < FIRST_CREATURE) return refuse(console, "You can't fight that!");
+    if (!isCreature(noun)) return refuse(console, "You can't fight that!");
     if (isSacred(state.currentRoom))
         return refuse(console, "You can't fight here. This is a sacred place.");
     if (!state.isHere(noun)) return refuse(console, "The {} isn't here.", nounWord(noun));

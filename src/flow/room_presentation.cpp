@@ -47,7 +47,7 @@ void printExits(const GameState& state, Console& console)
 
 void listObjectsHere(const GameState& state, Console& console)
 {
-    for (NounId noun = FIRST_ITEM; noun <= NOUN_COUNT; ++noun) {
+    for (NounId noun = FIRST_PLACED_NOUN; noun <= NOUN_COUNT; ++noun) {
         if (!state.isHere(noun)) continue;
         console.printText(nounWord(noun));
         console.printText(".");

@@ -73,16 +73,12 @@ inline constexpr NounId GARGAMEL = 55;
 inline constexpr NounId AZRAEL = 56;
 static_assert(AZRAEL == NOUN_COUNT, "every noun has a name");
 
-// The classes of nouns, each a run of the table.
+// The directions come first in the noun table: they double as the columns of the exit map.
+// What class every other noun is of, its row in the noun table says.
 inline constexpr NounId FIRST_DIRECTION = NORTH;
 inline constexpr NounId LAST_DIRECTION = DOWN;
-inline constexpr NounId FIRST_ITEM = OIL;
-inline constexpr NounId LAST_ITEM = SLAYER;
-inline constexpr NounId FIRST_WEARABLE = HELMET;
-inline constexpr NounId LAST_WEARABLE = GAUNTLETS;
-inline constexpr NounId FIRST_WEAPON = DAGGER;
-inline constexpr NounId LAST_WEAPON = SLAYER;
-inline constexpr NounId FIRST_CREATURE = VILLAGER;
+// Every noun after the directions has a Location of its own (and a place in the save).
+inline constexpr NounId FIRST_PLACED_NOUN = LAST_DIRECTION + 1;
 
 // The combat weapon recorded for a fight fought bare-handed.
 inline constexpr NounId NO_WEAPON = 1;
@@ -106,39 +102,9 @@ inline constexpr NounId carrierOf(Location where) { return where - LOC_CARRIED_B
 
 inline constexpr bool isRoom(int value) { return value >= 1 && value <= ROOM_COUNT; }
 inline constexpr bool isNoun(int value) { return value >= 1 && value <= NOUN_COUNT; }
-inline constexpr bool isItem(NounId noun) { return noun >= FIRST_ITEM && noun <= LAST_ITEM; }
-inline constexpr bool isCreature(NounId noun)
-{
-    return noun >= FIRST_CREATURE && noun <= NOUN_COUNT;
-}
-inline constexpr bool isWeapon(NounId noun) { return noun >= FIRST_WEAPON && noun <= LAST_WEAPON; }
-inline constexpr bool isWearable(NounId noun)
-{
-    return noun >= FIRST_WEARABLE && noun <= LAST_WEARABLE;
-}
 inline constexpr bool isDirection(NounId noun)
 {
     return noun >= FIRST_DIRECTION && noun <= LAST_DIRECTION;
-}
-
-// True for every code the game itself can give a noun: a room or one of the special codes.
-inline constexpr bool isLocationCode(int value)
-{
-    if (isRoom(value)) return true;
-    switch (value) {
-        case LOC_CARRIED:
-        case LOC_SHOP:
-        case LOC_NOWHERE:
-        case LOC_WIELDED:
-        case LOC_WORN:
-        case LOC_IN_KNAPSACK:
-        case LOC_IN_BACKPACK:
-        case LOC_SLAIN:
-        case LOC_DELIVERED:
-            return true;
-        default:
-            return isCreature(carrierOf(value));
-    }
 }
 
 }  // namespace vellumore

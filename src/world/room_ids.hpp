@@ -114,13 +114,5 @@ static_assert(GARGAMELS_CASTLE == ROOM_COUNT, "every room has a name");
 
 // Where every game begins.
 inline constexpr RoomId START_ROOM = TAVERN;
-// The ranges the facts of the room table follow: the game reads each room's own row, and the
-// tests hold the rows to these. The rooms up to this one are lit by day; beyond it only the lit
-// lantern shows a room.
-inline constexpr RoomId LAST_LIT_ROOM = CLEARING;
-// The Smurfs' land is sacred: no fight there, whoever stands in it, from its first room to
-// the castle door.
-inline constexpr RoomId SACRED_FIRST_ROOM = STRANGE_NEW_WORLD;
-inline constexpr RoomId SACRED_LAST_ROOM = OUTSIDE_GARGAMELS_CASTLE;
 
 }  // namespace vellumore

@@ -1,5 +1,6 @@
 // The map: every room whole in one row, its id, its name, its ways out, its facts (lit by day,
-// sacred, where a climb leads) and the lines of its description.
+// sacred, where a climb leads, which ways out are too dark without light) and the lines of its
+// description.
 #include <algorithm>
 
 #include "world/room_ids.hpp"
@@ -67,7 +68,7 @@ constexpr std::array<RoomInfo, ROOM_COUNT + 1> ROOMS{{
         "drifts over the ground at every step. The burnt forest stretches north",
         "and south, and to the east the trees give way to the path.",
     }},
-    {INTERSECTION, "At an Intersection", {.north = PATH, .south = BRIDGE_START, .east = DARK_FOREST_ROOTS, .west = BURNT_SAPLING}, {.alwaysLit = true}, {
+    {INTERSECTION, "At an Intersection", {.north = PATH, .south = BRIDGE_START, .east = DARK_FOREST_ROOTS, .west = BURNT_SAPLING}, {.alwaysLit = true, .darkWays = ways(SOUTH, EAST)}, {
         "Four ways meet here at a milestone scorched black along one side. North",
         "the path returns to the village and west lies the burnt forest, but the",
         "roads south to the bridge and east into a dark forest vanish in shadow.",

@@ -5,12 +5,13 @@
 
 #include "console/number_text.hpp"
 #include "world/game_state.hpp"
+#include "world/world.hpp"
 
 namespace vellumore {
 
 namespace {
 
-// Positions in the record; the Location of noun n stands at FIRST_LOCATION + n - FIRST_ITEM.
+// Positions in the record; the Location of noun n stands at FIRST_LOCATION + n - FIRST_PLACED_NOUN.
 enum Field : std::size_t {
     GOLD,
     CARRIED_COUNT,
@@ -22,7 +23,7 @@ enum Field : std::size_t {
     COMBAT_WEAPON,
     FIRST_LOCATION,
 };
-static_assert(FIRST_LOCATION + (NOUN_COUNT - FIRST_ITEM + 1) == SAVE_RECORD_SIZE);
+static_assert(FIRST_LOCATION + (NOUN_COUNT - FIRST_PLACED_NOUN + 1) == SAVE_RECORD_SIZE);
 
 // The armour arithmetic rounds through a 16-bit integer, so its values stay in this range.
 constexpr float ARMOUR_LOWEST = -32768;
@@ -32,7 +33,7 @@ constexpr float LARGEST_CODE = 1e6f;
 
 constexpr std::size_t locationField(NounId noun)
 {
-    return FIRST_LOCATION + static_cast<std::size_t>(noun - FIRST_ITEM);
+    return FIRST_LOCATION + static_cast<std::size_t>(noun - FIRST_PLACED_NOUN);
 }
 
 float asNumber(int id) { return static_cast<float>(id); }
@@ -71,7 +72,7 @@ SaveRecord recordOf(const GameState& state)
     record[LANTERN_LIT] = asNumber(state.lanternLit);
     record[WIELDED_NOUN] = asNumber(state.wieldedNoun);
     record[COMBAT_WEAPON] = asNumber(state.combatWeapon);
-    for (NounId noun = FIRST_ITEM; noun <= NOUN_COUNT; ++noun)
+    for (NounId noun = FIRST_PLACED_NOUN; noun <= NOUN_COUNT; ++noun)
         record[locationField(noun)] = asNumber(state.locationOf(noun));
     return record;
 }
@@ -95,7 +96,7 @@ bool isRecordTheGameCouldWrite(const SaveRecord& record)
     if (!isIdOf(record[LANTERN_LIT], isFlag)) return false;
     if (!isIdOf(record[WIELDED_NOUN], isWieldedRecord)) return false;
     if (!isIdOf(record[COMBAT_WEAPON], isCombatWeapon)) return false;
-    for (NounId noun = FIRST_ITEM; noun <= NOUN_COUNT; ++noun)
+    for (NounId noun = FIRST_PLACED_NOUN; noun <= NOUN_COUNT; ++noun)
         if (!isLocationOf(noun, record[locationField(noun)])) return false;
     return true;
 }
@@ -110,7 +111,7 @@ void applyRecord(const SaveRecord& record, GameState& state)
     state.lanternLit = asId(record[LANTERN_LIT]);
     state.wieldedNoun = asId(record[WIELDED_NOUN]);
     state.combatWeapon = asId(record[COMBAT_WEAPON]);
-    for (NounId noun = FIRST_ITEM; noun <= NOUN_COUNT; ++noun)
+    for (NounId noun = FIRST_PLACED_NOUN; noun <= NOUN_COUNT; ++noun)
         state.setLocation(noun, asId(record[locationField(noun)]));
 }
 

@@ -28,6 +28,42 @@ std::string_view nounWord(NounId noun)
     return isNoun(noun) ? tables::NOUNS[index(noun)].word : "";
 }
 
+NounClass nounClass(NounId noun)
+{
+    return isNoun(noun) ? tables::NOUNS[index(noun)].nounClass : NounClass::NO_CLASS;
+}
+
+bool isItem(NounId noun)
+{
+    const NounClass kind = nounClass(noun);
+    return kind == NounClass::ITEM || kind == NounClass::WEARABLE || kind == NounClass::WEAPON;
+}
+
+bool isWearable(NounId noun) { return nounClass(noun) == NounClass::WEARABLE; }
+
+bool isWeapon(NounId noun) { return nounClass(noun) == NounClass::WEAPON; }
+
+bool isCreature(NounId noun) { return nounClass(noun) == NounClass::CREATURE; }
+
+bool isLocationCode(int value)
+{
+    if (isRoom(value)) return true;
+    switch (value) {
+        case LOC_CARRIED:
+        case LOC_SHOP:
+        case LOC_NOWHERE:
+        case LOC_WIELDED:
+        case LOC_WORN:
+        case LOC_IN_KNAPSACK:
+        case LOC_IN_BACKPACK:
+        case LOC_SLAIN:
+        case LOC_DELIVERED:
+            return true;
+        default:
+            return isCreature(carrierOf(value));
+    }
+}
+
 Location startLocation(NounId noun)
 {
     return isNoun(noun) ? tables::NOUNS[index(noun)].startLocation : LOC_NOWHERE;
@@ -65,6 +101,11 @@ RoomId exitTo(RoomId room, NounId direction)
 bool alwaysLit(RoomId room) { return factsOf(room).alwaysLit; }
 
 bool isSacred(RoomId room) { return factsOf(room).sacred; }
+
+bool isDarkWay(RoomId room, NounId direction)
+{
+    return isDirection(direction) && (factsOf(room).darkWays & ways(direction)) != 0;
+}
 
 RoomId roomAbove(RoomId room) { return factsOf(room).climbsTo; }
 

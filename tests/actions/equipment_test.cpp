@@ -120,8 +120,8 @@ class ArmourWalkTest : public ::testing::TestWithParam<ArmourWalk> {};
 TEST_P(ArmourWalkTest, EachStepRoundsAfterItself)
 {
     GameHarness h;
-    for (NounId item = FIRST_WEARABLE; item <= LAST_WEARABLE; ++item)
-        h.state.setLocation(item, LOC_CARRIED);
+    for (NounId item = 1; item <= NOUN_COUNT; ++item)
+        if (isWearable(item)) h.state.setLocation(item, LOC_CARRIED);
     for (const auto& [line, armour] : GetParam().steps) {
         h.enter(line);
         EXPECT_EQ(h.state.armourValue, armour) << "after " << line;

@@ -139,7 +139,8 @@ TEST(MordimarTest, TheLightningAtTwentySixKillsThePlayerEvenAfterTheStrikeDown)
 
 TEST(VictoryTest, OnlySlayingMordimarWinsTheGame)
 {
-    for (NounId creature = FIRST_CREATURE; creature <= NOUN_COUNT; ++creature) {
+    for (NounId creature = 1; creature <= NOUN_COUNT; ++creature) {
+        if (!isCreature(creature)) continue;
         FightRig rig;
         rig.state.currentRoom = GOBLIN_BRIDGE;
         rig.state.setLocation(creature, GOBLIN_BRIDGE);

@@ -103,7 +103,7 @@ TEST_F(SavedGameTest, EveryFieldComesBackAndNothingElseIsTouched)
                               LOC_WIELDED,       LOC_WORN,   LOC_IN_KNAPSACK,
                               LOC_IN_BACKPACK,   LOC_SLAIN,  carriedBy(GOBLIN),
                               carriedBy(AZRAEL), RIVER_FORD, GARGAMELS_CASTLE};
-    for (NounId noun = FIRST_ITEM; noun <= NOUN_COUNT; ++noun) {
+    for (NounId noun = FIRST_PLACED_NOUN; noun <= NOUN_COUNT; ++noun) {
         const Location code = codes[static_cast<std::size_t>(noun) % std::size(codes)];
         h.state.setLocation(noun, code == LOC_WIELDED ? LOC_CARRIED : code);
     }
@@ -125,7 +125,7 @@ TEST_F(SavedGameTest, EveryFieldComesBackAndNothingElseIsTouched)
     EXPECT_EQ(loaded.state.lanternLit, 1);
     EXPECT_EQ(loaded.state.wieldedNoun, BROADSWORD);
     EXPECT_EQ(loaded.state.combatWeapon, NO_WEAPON);
-    for (NounId noun = FIRST_ITEM; noun <= NOUN_COUNT; ++noun)
+    for (NounId noun = FIRST_PLACED_NOUN; noun <= NOUN_COUNT; ++noun)
         EXPECT_EQ(loaded.state.locationOf(noun), h.state.locationOf(noun)) << noun;
     EXPECT_EQ(loaded.state.locationOf(NORTH), LOC_NOWHERE);
     EXPECT_EQ(examineText(loaded.state, AZRAEL), "asleep");
@@ -138,7 +138,7 @@ TEST_F(SavedGameTest, ExtraLinesAndSharedLinesLoadTheSame)
     EXPECT_EQ(h.state.gold, 777);
 
     std::string shared = "5,0 192 3 0,0 0,0";
-    for (NounId noun = FIRST_ITEM; noun <= NOUN_COUNT; ++noun) shared += ",99";
+    for (NounId noun = FIRST_PLACED_NOUN; noun <= NOUN_COUNT; ++noun) shared += ",99";
     saveFileHolds(shared);
     EXPECT_EQ(load(), 0);
     EXPECT_EQ(h.state.gold, 5);

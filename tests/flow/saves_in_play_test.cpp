@@ -112,7 +112,7 @@ public:
         if (pick < 10)
             return line(VERB_GET + static_cast<VerbId>(below(VERB_COUNT - 1)), anyNoun());
         std::vector<NounId> near;
-        for (NounId noun = FIRST_ITEM; noun <= NOUN_COUNT; ++noun)
+        for (NounId noun = FIRST_PLACED_NOUN; noun <= NOUN_COUNT; ++noun)
             if (!verbsFor(state, noun).empty()) near.push_back(noun);
         if (near.empty()) return std::string(any(WAYS));
         const NounId noun = near[below(near.size())];
@@ -173,7 +173,7 @@ private:
     }
     NounId anyNoun()
     {
-        return FIRST_ITEM + static_cast<NounId>(below(NOUN_COUNT - FIRST_ITEM + 1));
+        return FIRST_PLACED_NOUN + static_cast<NounId>(below(NOUN_COUNT - FIRST_PLACED_NOUN + 1));
     }
 
     std::mt19937 random_;

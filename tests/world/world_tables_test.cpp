@@ -1,8 +1,10 @@
 // The world tables held against figures stated independently of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -118,12 +120,45 @@ TEST(WorldTablesTest, ClassesAndPricesFollowTheNumbering)
     EXPECT_EQ(nounPrice(SPELLBOOK), 5000);
 }
 
-// Each room carries its own facts; the rules state them as ranges and two trees.
-TEST(WorldTablesTest, TheFactsOfEveryRoomFollowTheRangesOfTheRules)
+// The rooms daylight reaches: the village and its surroundings.
+constexpr RoomId LIT_ROOMS[] = {
+    TAVERN,        UPSTAIRS_HALLWAY,  VILLAGE_SHOP,
+    GUEST_ROOM,    VILLAGE_FOUNTAIN,  CHURCH,
+    CHURCH_GARDEN, TOOLSHED,          VILLAGE_ENTRANCE,
+    PATH,          BURNT_FOREST_EDGE, INTERSECTION,
+    MEADOW,        MEADOW_KNOLL,      POND,
+    RIVER_BEND,    RIVER_FORD,        CLEARING,
+};
+// The Smurfs' land, from its first room to the castle door.
+constexpr RoomId SACRED_ROOMS[] = {
+    STRANGE_NEW_WORLD,
+    MISTY_PATH,
+    BERRY_PATCH,
+    BERRY_MAZE,
+    BERRY_WELL,
+    PAPAS_HOUSE,
+    JOKEYS_HOUSE,
+    HANDYS_HOUSE,
+    MUSHROOM_FOREST,
+    MUSHROOM_TOP,
+    OUTSIDE_GARGAMELS_CASTLE,
+};
+
+bool among(std::span<const RoomId> rooms, RoomId room)
+{
+    return std::find(rooms.begin(), rooms.end(), room) != rooms.end();
+}
+
+// Each room carries its own facts: held here to the rooms the rules name, and two trees.
+TEST(WorldTablesTest, TheFactsOfEveryRoomAreThoseOfTheRules)
 {
     for (RoomId room = 1; room <= ROOM_COUNT; ++room) {
-        EXPECT_EQ(alwaysLit(room), room <= LAST_LIT_ROOM) << room;
-        EXPECT_EQ(isSacred(room), room >= SACRED_FIRST_ROOM && room <= SACRED_LAST_ROOM) << room;
+        EXPECT_EQ(alwaysLit(room), among(LIT_ROOMS, room)) << room;
+        EXPECT_EQ(isSacred(room), among(SACRED_ROOMS, room)) << room;
+        // Only the crossroads has ways out that the daylight does not reach.
+        for (NounId way = NORTH; way <= DOWN; ++way)
+            EXPECT_EQ(isDarkWay(room, way), room == INTERSECTION && (way == SOUTH || way == EAST))
+                << room << " " << way;
         const RoomId top = room == REDWOOD_LADDER    ? TREETOP_PLATFORM
                            : room == MUSHROOM_FOREST ? MUSHROOM_TOP
                                                      : NO_EXIT;
@@ -162,6 +197,31 @@ TEST(WorldTablesTest, EveryNounsNameIsItsWord)
     };
     // clang-format on
     for (const auto& [noun, word] : named) EXPECT_EQ(nounWord(noun), word) << noun;
+}
+
+// The classes as the rules give them: each a run of the ids, held here to every noun's row.
+TEST(WorldTablesTest, EveryNounIsOfItsClass)
+{
+    const auto expected = [](NounId noun) {
+        if (noun <= DOWN) return NounClass::DIRECTION;
+        if (noun <= BEAKER) return NounClass::ITEM;
+        if (noun <= GAUNTLETS) return NounClass::WEARABLE;
+        if (noun <= SLAYER) return NounClass::WEAPON;
+        return NounClass::CREATURE;
+    };
+    for (NounId noun = 1; noun <= NOUN_COUNT; ++noun) {
+        const NounClass kind = expected(noun);
+        EXPECT_EQ(nounClass(noun), kind) << noun;
+        EXPECT_EQ(isItem(noun), noun >= OIL && noun <= SLAYER) << noun;
+        EXPECT_EQ(isWearable(noun), kind == NounClass::WEARABLE) << noun;
+        EXPECT_EQ(isWeapon(noun), kind == NounClass::WEAPON) << noun;
+        EXPECT_EQ(isCreature(noun), kind == NounClass::CREATURE) << noun;
+        EXPECT_EQ(isDirection(noun), kind == NounClass::DIRECTION) << noun;
+    }
+    for (NounId outside : {-1, 0, NOUN_COUNT + 1}) {
+        EXPECT_EQ(nounClass(outside), NounClass::NO_CLASS) << outside;
+        EXPECT_FALSE(isItem(outside) || isCreature(outside)) << outside;
+    }
 }
 
 TEST(WorldTablesTest, LookupsOutsideTheTablesAreEmpty)
