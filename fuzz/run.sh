@@ -45,6 +45,8 @@ cmake --build --preset fuzz
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"  # the game may write game.sav: never into the checkout
+# The game's words for fuzz_game_keys, from the tables as they are now.
+"$root/build/fuzz/fuzz/fuzz_dictionary" >"$work/game.dict"
 
 for target in fuzz_number_text fuzz_save_file fuzz_game_keys; do
     binary="$root/build/fuzz/fuzz/$target"
@@ -63,7 +65,7 @@ for target in fuzz_number_text fuzz_save_file fuzz_game_keys; do
     cp "$root/fuzz/seeds/$target/"* "$corpus/"
     options=(-max_len=2048 -timeout=10 -rss_limit_mb=1024 -print_final_stats=1
              -artifact_prefix="$root/build/fuzz/")
-    [ "$target" = fuzz_game_keys ] && options+=(-dict="$root/fuzz/game.dict")
+    [ "$target" = fuzz_game_keys ] && options+=(-dict="$work/game.dict")
     if [ -n "$seed" ]; then
         # Nothing may depend on the clock: no reload of the corpus on a timer either.
         options+=(-seed="$seed" -runs="${runs[$target]}" -reload=0)

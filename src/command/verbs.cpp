@@ -1,6 +1,8 @@
 // The verb table and the whole-line commands' table, with the handlers they call.
 #include "command/verbs.hpp"
 
+#include <type_traits>
+
 #include "actions/carrying.hpp"
 #include "actions/equipment.hpp"
 #include "actions/item_use.hpp"
@@ -14,10 +16,13 @@ namespace vellumore {
 namespace {
 
 // Most handlers read the noun alone; "put" also reads the container.
-template <TurnOutcome (*handler)(GameState&, Console&, NounId)>
-TurnOutcome withNoun(GameState& state, Console& console, const Command& command)
+template <auto handler>
+TurnOutcome call(GameState& state, Console& console, const Command& command)
 {
-    return handler(state, console, command.noun);
+    if constexpr (std::is_invocable_v<decltype(handler), GameState&, Console&, NounId>)
+        return handler(state, console, command.noun);
+    else
+        return handler(state, console, command);
 }
 
 TurnOutcome putInto(GameState& state, Console& console, const Command& command)
@@ -25,27 +30,53 @@ TurnOutcome putInto(GameState& state, Console& console, const Command& command)
     return doPut(state, console, command.noun, command.containerWord);
 }
 
+// The two wrappers a row's handler is called through: the page's build instruments
+// waitingVerb<...> for the waits, whichever handler it wraps, and never quietVerb<...>.
+template <auto handler>
+TurnOutcome quietVerb(GameState& state, Console& console, const Command& command)
+{
+    return call<handler>(state, console, command);
+}
+
+template <auto handler>
+TurnOutcome waitingVerb(GameState& state, Console& console, const Command& command)
+{
+    return call<handler>(state, console, command);
+}
+
+enum Noun : bool { ANY_NOUN = false, KNOWN_NOUN = true };
+enum Waits : bool { NEVER_WAITS = false, MAY_WAIT = true };
+
+template <auto handler, Waits waits = NEVER_WAITS>
+constexpr Verb verb(VerbId id, std::string_view word, Noun noun)
+{
+    if constexpr (waits == MAY_WAIT)
+        return {id, word, waitingVerb<handler>, noun == KNOWN_NOUN, true};
+    else
+        return {id, word, quietVerb<handler>, noun == KNOWN_NOUN, false};
+}
+
 // clang-format off
 constexpr std::array<Verb, VERB_COUNT> VERBS{{
-    {VERB_GO,        "go",        withNoun<doGo>,        true},
-    {VERB_GET,       "get",       withNoun<doGet>,       true},
-    {VERB_DROP,      "drop",      withNoun<doDrop>,      true},
-    {VERB_INVENTORY, "inventory", withNoun<doInventory>, true},
-    {VERB_LOOK,      "look",      withNoun<doLook>,      true},
-    {VERB_WIELD,     "wield",     withNoun<doWield>,     true},
-    {VERB_UNWIELD,   "unwield",   withNoun<doUnwield>,   true},
-    {VERB_WEAR,      "wear",      withNoun<doWear>,      true},
-    {VERB_REMOVE,    "remove",    withNoun<doRemove>,    true},
-    {VERB_EXAMINE,   "examine",   withNoun<doExamine>,   false},
-    {VERB_USE,       "use",       withNoun<doUse>,       true},
-    {VERB_CLIMB,     "climb",     withNoun<doClimb>,     false},
-    {VERB_READ,      "read",      withNoun<doRead>,      true},
-    {VERB_BUY,       "buy",       withNoun<doBuy>,       true},
-    {VERB_SELL,      "sell",      withNoun<doSell>,      true},
-    {VERB_KILL,      "kill",      withNoun<doKill>,      true},
-    {VERB_PUT,       "put",       putInto,               true},
-    {VERB_EAT,       "eat",       withNoun<doEat>,       true},
-    {VERB_DRINK,     "drink",     withNoun<doDrink>,     true},
+    verb<doGo, MAY_WAIT>  (VERB_GO,        "go",        KNOWN_NOUN),
+    verb<doGet>           (VERB_GET,       "get",       KNOWN_NOUN),
+    verb<doDrop>          (VERB_DROP,      "drop",      KNOWN_NOUN),
+    verb<doInventory>     (VERB_INVENTORY, "inventory", KNOWN_NOUN),
+    verb<doLook>          (VERB_LOOK,      "look",      KNOWN_NOUN),
+    verb<doWield>         (VERB_WIELD,     "wield",     KNOWN_NOUN),
+    verb<doUnwield>       (VERB_UNWIELD,   "unwield",   KNOWN_NOUN),
+    verb<doWear>          (VERB_WEAR,      "wear",      KNOWN_NOUN),
+    verb<doRemove>        (VERB_REMOVE,    "remove",    KNOWN_NOUN),
+    verb<doExamine>       (VERB_EXAMINE,   "examine",   ANY_NOUN),
+    verb<doUse>           (VERB_USE,       "use",       KNOWN_NOUN),
+    verb<doClimb>         (VERB_CLIMB,     "climb",     ANY_NOUN),
+    verb<doRead>          (VERB_READ,      "read",      KNOWN_NOUN),
+    verb<doBuy>           (VERB_BUY,       "buy",       KNOWN_NOUN),
+    verb<doSell>          (VERB_SELL,      "sell",      KNOWN_NOUN),
+    verb<doKill, MAY_WAIT>(VERB_KILL,      "kill",      KNOWN_NOUN),
+    verb<putInto>         (VERB_PUT,       "put",       KNOWN_NOUN),
+    verb<doEat>           (VERB_EAT,       "eat",       KNOWN_NOUN),
+    verb<doDrink>         (VERB_DRINK,     "drink",     KNOWN_NOUN),
 }};
 
 constexpr std::array<WholeLineCommand, 4> LINE_COMMANDS{{

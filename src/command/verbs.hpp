@@ -1,5 +1,5 @@
-// The one verb table: each verb's id, word, handler and whether it needs a known noun; and the
-// small table of the whole-line commands with their lines and handlers.
+// The one verb table: each verb's id, word, handler, whether it needs a known noun and whether
+// it may wait; and the small table of the whole-line commands with their lines and handlers.
 #pragma once
 
 #include <array>
@@ -19,6 +19,10 @@ struct Verb {
     std::string_view word;
     TurnOutcome (*handler)(GameState&, Console&, const Command&);
     bool needsNoun;  // false: the handler also takes a line whose noun the game does not know
+    // True where the handler may pause or wait for a key (a death, a fight). The page's game
+    // can wait only inside the functions its build names, and every such handler is called
+    // through the one wrapper that list names.
+    bool mayWait;
 };
 
 struct WholeLineCommand {
