@@ -1,12 +1,13 @@
 // The reading view: the game's lines as real text, exactly the plain lines --plain prints,
-// in a log that a screen reader announces as the game writes it, with a heading at each room;
-// below it a text box to type in (a phone's own keyboard comes up for it) and a bar of the
-// keys a phone keyboard lacks.
+// in a log with a heading at each room; below it a text box to type in (a phone's own
+// keyboard comes up for it) and a bar of the keys a phone keyboard lacks. Behind the screen
+// the log stays, out of sight, so that a screen reader has the game's text in either view.
 //
 // The game hands over its finished lines and the line it is writing now at each present
-// (src/web/web_host.cpp). The line being written stands last in the log: added, it is
-// announced (a question, "Press any key"); as it grows with what the player types, it is not
-// announced again, since the log announces additions only.
+// (src/web/web_host.cpp). The line being written stands last in the log. The log itself is
+// not announced: the announcer (web/announcer.js) tells a screen reader what the game said.
+
+import { createAnnouncer } from './announcer.js';
 
 const KEYS = { Tab: '\t', Up: '\x1b[A', Down: '\x1b[B', Escape: '\x1b', Enter: '\r' };
 const BACKSPACE = '\x7f';
@@ -18,6 +19,7 @@ export function createReadingView({ send, typingWaits }) {
   const log = document.getElementById('reading-log');
   const box = document.getElementById('reading-input');
   const form = document.getElementById('reading-form');
+  const announcer = createAnnouncer(document.getElementById('said'));
 
   let writing = null; // the element of the line being written, if it has begun
   let heading = null; // the name of the room presented, until its line comes
@@ -72,6 +74,7 @@ export function createReadingView({ send, typingWaits }) {
         writing = null;
       }
       if (atBottom) log.scrollTop = log.scrollHeight;
+      announcer.update(lines, current);
       showInBox(current);
     },
     // The game's first lines, shown before it has come.
@@ -86,6 +89,7 @@ export function createReadingView({ send, typingWaits }) {
     // A new run: the log of the run before goes.
     clear() {
       log.replaceChildren();
+      announcer.clear();
       writing = null;
       heading = null;
     },
@@ -93,12 +97,18 @@ export function createReadingView({ send, typingWaits }) {
     lines() {
       return [...log.children].map((line) => line.textContent);
     },
-    // Shown after lines came while hidden (a hidden log cannot scroll), it starts at the
-    // newest, and so follows the game from there.
+    announcer,
+    // Whether the view shows, or stands out of sight behind the screen. Shown after lines came
+    // out of sight (a log out of sight does not scroll), it starts at the newest, and so follows
+    // the game from there.
     show(shown) {
-      const appears = shown && view.hidden;
-      view.hidden = !shown;
+      const appears = shown && !reading.shown();
+      view.classList.toggle('behind-screen', !shown);
+      log.tabIndex = shown ? 0 : -1; // the skip link still reaches it
       if (appears) log.scrollTop = log.scrollHeight;
+    },
+    shown() {
+      return !view.classList.contains('behind-screen');
     },
     focus() {
       box.focus();

@@ -60,6 +60,10 @@ export async function createScreen(element, choices, { first, drawFirst }) {
     requestAnimationFrame(() => setTimeout(done, 0));
   });
   element.addEventListener('click', () => terminal.focus());
+  // The widget keeps its drawn rows from a screen reader; its text box, where the keys go, is
+  // named for what it is here: the game's lines are read from the log (web/reading.js).
+  terminal.textarea.setAttribute('aria-label', 'Type to the game');
+  terminal.textarea.setAttribute('aria-describedby', 'keys-note');
   keepPageKeys(terminal);
 
   // The screen as large as the chosen text size, and smaller where the window is too narrow

@@ -182,6 +182,16 @@ export class GamePage {
     });
   }
 
+  // Every node of the accessibility tree, as a list.
+  async accessibilityNodes() {
+    const all = [];
+    (function walk(node) {
+      all.push(node);
+      for (const child of node.children || []) walk(child);
+    })(await this.page.accessibility.snapshot({ interestingOnly: false }));
+    return all;
+  }
+
   async storedSave() {
     return this.page.evaluate(() => localStorage.getItem('vellumore/game.sav'));
   }

@@ -89,12 +89,7 @@ test("the accessibility tree has the game's lines as a log, and the map in words
     await answerLoadQuestion(game, 'n');
     await game.waitForText(TAVERN);
     await game.enter('s', FOUNTAIN);
-    const tree = await game.page.accessibility.snapshot({ interestingOnly: false });
-    const all = [];
-    (function walk(node) {
-      all.push(node);
-      for (const child of node.children || []) walk(child);
-    })(tree);
+    const all = await game.accessibilityNodes();
     const log = all.find((node) => node.role === 'log');
     assert.ok(log, 'a log');
     const inLog = JSON.stringify(log);
@@ -181,7 +176,7 @@ for (const [width, height] of [
           return { out, scrolls: document.documentElement.scrollWidth > innerWidth };
         });
       assert.deepEqual(await cutOff(), { out: [], scrolls: false }, 'the reading view');
-      assert.equal(await game.page.$eval('#reading', (view) => view.hidden), false);
+      assert.equal(await game.page.$eval('#reading', (view) => view.className), '');
       await game.page.tap('#reading-input');
       await game.page.keyboard.type(' ');
       await game.waitForText('(y/n)?');
@@ -257,7 +252,7 @@ test('the reading view, the high contrast theme and the text size are remembered
     await game.page.select('#font-size', '22');
     await game.reload();
     const kept = await game.page.evaluate(() => ({
-      reading: !document.getElementById('reading').hidden,
+      reading: !document.getElementById('reading').classList.contains('behind-screen'),
       contrast: document.body.classList.contains('contrast'),
       size: document.getElementById('font-size').value,
       focused: document.activeElement.id,

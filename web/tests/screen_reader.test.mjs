@@ -1,0 +1,131 @@
+// The page as a screen reader gives it: the game's lines in the accessibility tree in either
+// view and at every width, a skip link to them first, and what the live regions announce as a
+// player walks and fights (recorded by a MutationObserver on every live region of the page).
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { testBrowser, answerLoadQuestion } from './harness.mjs';
+import { recordOn, announcedSince } from './announcements.mjs';
+
+const TAVERN = 'Inside a Small Tavern';
+const FOUNTAIN = 'By a large Fountain';
+const PROMPT = '>';
+
+const { withGame } = testBrowser('screen-reader');
+
+const readingLines = (game) => game.page.evaluate(() => window.vellumorePage.reading.lines());
+
+// Where the keys go in the view shown: the reading view's box, or the screen.
+async function focusTyping(game) {
+  await game.page.evaluate(() => window.vellumorePage.giveBackKeys());
+}
+
+// The page recording its announcements from its first script on, at a new game's first room.
+async function startRecorded(game, viewport) {
+  await recordOn(game.page);
+  if (viewport) await game.page.setViewport(viewport);
+  await game.reload();
+  await focusTyping(game);
+  await answerLoadQuestion(game, 'n');
+  await game.waitForText(/\n>\s*$/);
+  await game.page.waitForFunction(() => window.vellumorePage.reading.lines().at(-1) === '>');
+  await announcedSince(game.page);
+}
+
+// The log's lines of the last command and after, up to the prompt that waits now.
+async function answerTo(game, command) {
+  const lines = await readingLines(game);
+  const at = lines.lastIndexOf(`${PROMPT}${command}`);
+  assert.ok(at >= 0, `${command} is in the log`);
+  return lines.slice(at + 1, -1);
+}
+
+for (const [view, viewport, reading] of [
+  ['the screen at 1280x800, no switch touched', { width: 1280, height: 800 }, false],
+  ['the reading view at 1280x800', { width: 1280, height: 800 }, true],
+  ['the reading view a phone gets at 390x844', { width: 390, height: 844 }, false],
+]) {
+  test(`the accessibility tree holds the game's lines in a log, the drawn screen none: ${view}`, () =>
+    withGame(async (game) => {
+      await game.page.setViewport(viewport);
+      if (reading) await game.page.click('#reading-switch');
+      await focusTyping(game);
+      await answerLoadQuestion(game, 'n');
+      await game.waitForText(TAVERN);
+      const all = await game.accessibilityNodes();
+      const log = all.find((node) => node.role === 'log' && node.name === "The game's lines");
+      assert.ok(log, 'a log of the lines');
+      assert.match(JSON.stringify(log), /Smoke from the hearth hangs under the low beams/);
+      // The drawn screen gives a screen reader nothing but the box its keys go to.
+      const screen = await game.page.accessibility.snapshot({
+        root: await game.page.$('#terminal'),
+        interestingOnly: false,
+      });
+      assert.doesNotMatch(JSON.stringify(screen || {}), /Smoke from the hearth/);
+      assert.ok(
+        all.some((node) => node.role === 'textbox' && /Type/.test(node.name)),
+        'a box to type in',
+      );
+    }));
+}
+
+test("the skip link is first in the page and takes the keyboard to the game's lines", () =>
+  withGame(async (game) => {
+    await game.page.setViewport({ width: 1280, height: 800 });
+    const first = await game.page.evaluate(
+      () => document.querySelector('a[href], button, input, select, textarea, [tabindex="0"]').id,
+    );
+    assert.equal(first, 'skip');
+    await game.page.focus('#skip');
+    await game.press('Enter');
+    assert.equal(await game.page.evaluate(() => document.activeElement.id), 'reading-log');
+  }));
+
+test('a walk is announced once, as the lines that came; nothing while the player types', () =>
+  withGame(async (game) => {
+    await startRecorded(game, { width: 1280, height: 800 });
+    for (const key of 'look') {
+      await game.type(key);
+      await game.page.waitForFunction(
+        (typed) => window.vellumorePage.reading.lines().at(-1).endsWith(typed),
+        {},
+        key,
+      );
+    }
+    assert.deepEqual(await announcedSince(game.page), [], 'nothing while typing');
+    await game.press('Backspace');
+    await game.press('Escape');
+    assert.deepEqual(await announcedSince(game.page), [], 'nor while erasing');
+    await game.enter('s', FOUNTAIN);
+    await game.page.waitForFunction(() => window.vellumorePage.reading.lines().at(-1) === '>');
+    const said = await announcedSince(game.page);
+    assert.deepEqual(said, [{ region: 'said', text: (await answerTo(game, 's')).join('\n') }]);
+    assert.match(said[0].text, /^By a large Fountain\n/);
+  }));
+
+test("a fight is announced as it goes, without its lone prompts or the player's command", () =>
+  withGame(async (game) => {
+    await startRecorded(game, { width: 1280, height: 800 });
+    await game.enter('s', FOUNTAIN);
+    await game.enter('s', 'Entrance to Village');
+    await game.enter('s', 'On the Path');
+    await announcedSince(game.page);
+    await game.enter('kill wolf', /You killed wolf|Press any key/);
+    await game.page.waitForFunction(
+      () =>
+        window.vellumorePage.reading.lines().at(-1) === '>' ||
+        /Press any key/.test(window.vellumorePage.reading.lines().at(-1)),
+    );
+    const said = await announcedSince(game.page);
+    assert.ok(said.length > 3, 'each pause of the fight is an announcement of its own');
+    const lines = said.flatMap((each) => each.text.split('\n'));
+    assert.ok(!lines.includes(PROMPT), 'no lone prompt');
+    assert.ok(!lines.some((line) => line.includes('kill wolf')), 'not the command');
+    // The log keeps every line; what was announced is those lines without the prompts.
+    const all = await readingLines(game);
+    const logged = all.slice(all.lastIndexOf('>kill wolf') + 1);
+    assert.ok(logged.includes(PROMPT), "the log keeps the fight's prompts");
+    assert.deepEqual(
+      lines,
+      logged.filter((line) => line !== PROMPT && line.trim() !== ''),
+    );
+  }));
