@@ -39,15 +39,20 @@ async function answerTo(game, command) {
   return lines.slice(at + 1, -1);
 }
 
-for (const [view, viewport, reading] of [
-  ['the screen at 1280x800, no switch touched', { width: 1280, height: 800 }, false],
-  ['the reading view at 1280x800', { width: 1280, height: 800 }, true],
-  ['the reading view a phone gets at 390x844', { width: 390, height: 844 }, false],
+for (const [view, viewport, reading, shown] of [
+  ['the screen at 1280x800, no switch touched', { width: 1280, height: 800 }, false, false],
+  ['the reading view at 1280x800', { width: 1280, height: 800 }, true, true],
+  ['the reading view a phone gets at 390x844', { width: 390, height: 844 }, false, true],
 ]) {
   test(`the accessibility tree holds the game's lines in a log, the drawn screen none: ${view}`, () =>
     withGame(async (game) => {
       await game.page.setViewport(viewport);
       if (reading) await game.page.click('#reading-switch');
+      await game.page.waitForFunction(
+        (shown) => window.vellumorePage.reading.shown() === shown,
+        {},
+        shown,
+      );
       await focusTyping(game);
       await answerLoadQuestion(game, 'n');
       await game.waitForText(TAVERN);
