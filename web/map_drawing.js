@@ -12,7 +12,6 @@ const MARK = 10; // the size of the marks of the ways up and down
 const NAME_LINE = 17; // characters on one line of a name
 const LARGEST_SCALE = 1.4;
 const SMALLEST_SCALE = 0.9;
-const DIRECTIONS = ['north', 'south', 'east', 'west', 'up', 'down'];
 const STEPS = [
   [0, -1],
   [0, 1],
@@ -52,13 +51,15 @@ function nameLines(name) {
 function wayCorners(plan, from, direction, to) {
   // A bend of a two-way passage may be listed from either end: from the other one, its
   // route is walked backwards.
-  const bend = plan.bends.find((b) => b.from === from && b.direction === DIRECTIONS[direction]);
+  const bend = plan.bends.find(
+    (b) => b.from === from && b.direction === plan.directions[direction],
+  );
   const back = bend
     ? null
     : plan.bends.find(
         (b) =>
           b.from === to &&
-          b.direction === DIRECTIONS[OPPOSITE[direction]] &&
+          b.direction === plan.directions[OPPOSITE[direction]] &&
           plan.rooms[from].exits[direction] === to,
       );
   const route = bend ? bend.route : back ? [...back.route].reverse() : null;

@@ -2,8 +2,6 @@
 // the player is in first), its ways out, and which of them lead where the player has not been.
 // The picture beside it (web/map.js) shows the same.
 
-const DIRECTIONS = ['north', 'south', 'east', 'west', 'up', 'down'];
-
 function listed(words) {
   return words.length > 0 ? words.join(', ') : 'none';
 }
@@ -13,8 +11,8 @@ export function writeMapInWords(list, plan, seen, current) {
   const rooms = [...seen.keys()].sort((a, b) => (a === current ? -1 : b === current ? 1 : 0));
   const items = rooms.map((room) => {
     const exits = plan.rooms[room].exits;
-    const ways = DIRECTIONS.filter((direction, i) => exits[i]);
-    const untaken = DIRECTIONS.filter((direction, i) => exits[i] && !seen.has(exits[i]));
+    const ways = plan.directions.filter((direction, i) => exits[i]);
+    const untaken = plan.directions.filter((direction, i) => exits[i] && !seen.has(exits[i]));
     const name = seen.get(room) ? plan.rooms[room].name : 'A room seen only in the dark';
     const item = document.createElement('li');
     item.textContent =

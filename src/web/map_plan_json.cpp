@@ -1,7 +1,6 @@
 // The map's plan for the page, as JSON.
 #include "web/map_plan_json.hpp"
 
-#include <array>
 #include <string_view>
 
 #include "web/map_plan.hpp"
@@ -10,9 +9,6 @@
 namespace vellumore {
 
 namespace {
-
-constexpr std::array<std::string_view, 7> DIRECTION_NAMES{"",     "north", "south", "east",
-                                                          "west", "up",    "down"};
 
 // Whole numbers by hand: the plan's are small, and the page's game stays without the standard
 // library's number formatting.
@@ -58,7 +54,7 @@ void appendBend(std::string& json, const MapBend& bend)
     json += "{\"from\":";
     appendNumber(json, bend.from);
     json += ",\"direction\":";
-    appendString(json, DIRECTION_NAMES[static_cast<std::size_t>(bend.direction)]);
+    appendString(json, nounWord(bend.direction));
     json += ",\"to\":";
     appendNumber(json, bend.to);
     json += ",\"route\":[";
@@ -81,7 +77,13 @@ std::string mapPlanJson()
     appendNumber(json, MAP_COLUMNS);
     json += ",\"rows\":";
     appendNumber(json, MAP_ROWS);
-    json += ",\"rooms\":[null";
+    // The words of the ways out, in the order of every room's exits: the noun table's.
+    json += ",\"directions\":[";
+    for (NounId direction = FIRST_DIRECTION; direction <= LAST_DIRECTION; ++direction) {
+        if (direction != FIRST_DIRECTION) json += ',';
+        appendString(json, nounWord(direction));
+    }
+    json += "],\"rooms\":[null";
     for (RoomId room = 1; room <= ROOM_COUNT; ++room) {
         json += ',';
         appendRoom(json, room);
