@@ -3,7 +3,9 @@
 // What waits is bounded as a keyboard's buffer is: past the bound typing is lost, so a paste
 // of any size costs the same memory; the break key alone is never lost.
 
-const BREAK_KEY = '\x03';
+import { GAME_FACTS } from './game_facts.js';
+
+const BREAK_KEY = GAME_FACTS.breakKey;
 
 // At most `room` UTF-16 units of the text, never half of a character.
 function cutToFit(text, room) {

@@ -1,5 +1,7 @@
-// The game's icon, drawn as the PC would: a light green V on the screen's green, framed, on a
-// grid of 16 by 16 cells. As SVG for any size, and as PNG at the sizes a phone asks for.
+// The game's icon, drawn as the PC would: a V in the screen's light green on its green, framed,
+// on a grid of 16 by 16 cells, in the colours the game hands over (`colours`: its foreground
+// and background as #rrggbb, web/page_facts.mjs). As SVG for any size, and as PNG at the sizes
+// a phone asks for.
 import { deflateSync } from 'node:zlib';
 
 const CELLS = [
@@ -20,10 +22,7 @@ const CELLS = [
   '#..............#',
   '################',
 ];
-export const GREEN = '#00aa00';
-const LIGHT = '#55ff55';
-
-export function iconSvg() {
+export function iconSvg({ foreground, background }) {
   const cells = [];
   CELLS.forEach((row, y) => {
     [...row].forEach((cell, x) => {
@@ -32,7 +31,7 @@ export function iconSvg() {
   });
   return (
     '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16" shape-rendering="crispEdges">' +
-    `<rect width="16" height="16" fill="${GREEN}"/><path fill="${LIGHT}" d="${cells.join('')}"/>` +
+    `<rect width="16" height="16" fill="${background}"/><path fill="${foreground}" d="${cells.join('')}"/>` +
     '</svg>\n'
   );
 }
@@ -61,15 +60,15 @@ function chunk(type, data) {
 const rgb = (hex) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
 
 // The icon as an RGB PNG of `size` pixels square (a multiple of 16, so each cell is whole).
-export function iconPng(size) {
+export function iconPng(size, { foreground, background }) {
   const scale = size / 16;
-  const [green, light] = [rgb(GREEN), rgb(LIGHT)];
+  const [ground, figure] = [rgb(background), rgb(foreground)];
   const rows = Buffer.alloc(size * (1 + size * 3));
   for (let y = 0; y < size; ++y) {
     const row = CELLS[Math.floor(y / scale)];
     const start = y * (1 + size * 3); // each row begins with its filter byte, 0
     for (let x = 0; x < size; ++x) {
-      const colour = row[Math.floor(x / scale)] === '#' ? light : green;
+      const colour = row[Math.floor(x / scale)] === '#' ? figure : ground;
       rows.set(colour, start + 1 + x * 3);
     }
   }

@@ -7,6 +7,7 @@ import { createReadingView } from './reading.js';
 import { createScreen, themeFor } from './screen.js';
 import { createRuns } from './runs.js';
 import { loadChoices, keepChoices } from './choices.js';
+import { GAME_FACTS } from './game_facts.js';
 
 // Narrower than this, the 80x25 screen could not be read: the reading view comes by default.
 const NARROWEST_SCREEN = 520;
@@ -111,7 +112,7 @@ export async function createPage(first) {
     // The game is ready: its host gets the bridge and the reading view, the controls hear of
     // it, and the first run starts.
     attach(game) {
-      keys.setBound(game.constants().typeAheadMax);
+      keys.setBound(GAME_FACTS.typeAheadMax);
       game.vellumoreTerminal = keys.bridge;
       game.vellumoreReading = reading;
       page.game = game;

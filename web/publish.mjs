@@ -16,7 +16,8 @@ import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node
 import { join, resolve } from 'node:path';
 import { build, transform } from 'esbuild';
 import { minify } from 'terser';
-import { iconPng, iconSvg, GREEN } from './icon.mjs';
+import { iconPng, iconSvg } from './icon.mjs';
+import { ascii, factsModule, factsStyle, screenColours } from './page_facts.mjs';
 
 const [source, staged, out, depfile, ...names] = process.argv.slice(2);
 const files = new Map(names.map((name) => [name, readFileSync(join(staged, name))]));
@@ -47,22 +48,20 @@ const minified = async (code) =>
 
 // The title the page shows before the game has come (src/web/title_frame.cpp): the widget's
 // first update and the reading view's first lines, as a module of strings in ASCII: the page
-// is handed exactly these characters.
-const [titleScreen, titleFinished, titleCurrent, ...rest] = take('title_frame.txt')
+// is handed exactly these characters. With them come the facts the page shares with the game.
+const [titleScreen, titleFinished, titleCurrent, factsText, ...rest] = take('title_frame.txt')
   .toString('utf8')
   .split('\0');
-if (titleCurrent === undefined || rest.length) throw new Error('title_frame.txt has 3 parts');
-const ascii = (text) =>
-  JSON.stringify(text).replace(
-    /[\u007f-\uffff]/g,
-    (character) => `\\u${character.charCodeAt(0).toString(16).padStart(4, '0')}`,
-  );
+if (factsText === undefined || rest.length) throw new Error('title_frame.txt has 4 parts');
+const facts = JSON.parse(factsText);
+const colours = screenColours(facts);
 const made = new Map([
   [
     'title.js',
     `export const TITLE_FRAME = ${ascii(titleScreen)};\n` +
       `export const TITLE_LINES = { finished: ${ascii(titleFinished)}, current: ${ascii(titleCurrent)} };\n`,
   ],
+  ['game_facts.js', factsModule(facts)],
 ]);
 
 // The page's own modules as one script from its entry, main.js, each module found from the
@@ -101,9 +100,10 @@ const mainScript = await minified(bundled.outputFiles[0].text);
 
 // The style sheets, the widget's and the page's, in the order index.html names them, as one
 // style element of index.html: the screen can be drawn without waiting for a file of them.
+// The game's facts come first, as the CSS variables the page's sheets take.
 const sheets = [...page.matchAll(/<link rel="stylesheet" href="([^"]+)">\n/g)];
 const { code: sheet } = await transform(
-  sheets.map(([, name]) => pageFile(name).toString('utf8')).join('\n'),
+  factsStyle(facts) + sheets.map(([, name]) => pageFile(name).toString('utf8')).join('\n'),
   { loader: 'css', minify: true },
 );
 if (sheet.includes('</')) throw new Error('the style sheets hold an end tag');
@@ -132,9 +132,9 @@ publish('main.js', mainScript);
 for (const [name, bytes] of [...files].sort()) publish(name, bytes);
 
 const icons = [
-  { name: 'icon.svg', bytes: Buffer.from(iconSvg()), sizes: 'any', type: 'image/svg+xml' },
-  { name: 'icon-192.png', bytes: iconPng(192), sizes: '192x192', type: 'image/png' },
-  { name: 'icon-512.png', bytes: iconPng(512), sizes: '512x512', type: 'image/png' },
+  { name: 'icon.svg', bytes: Buffer.from(iconSvg(colours)), sizes: 'any', type: 'image/svg+xml' },
+  { name: 'icon-192.png', bytes: iconPng(192, colours), sizes: '192x192', type: 'image/png' },
+  { name: 'icon-512.png', bytes: iconPng(512, colours), sizes: '512x512', type: 'image/png' },
 ];
 for (const icon of icons) icon.src = publish(icon.name, icon.bytes);
 const manifest = publish(
@@ -144,12 +144,12 @@ const manifest = publish(
       {
         name: 'Vellumore',
         short_name: 'Vellumore',
-        description: 'A text adventure of the old school, in an 80x25 PC screen.',
+        description: `A text adventure of the old school, in an ${facts.screenColumns}x${facts.screenRows} PC screen.`,
         start_url: './',
         scope: './',
         display: 'standalone',
-        background_color: '#000000',
-        theme_color: GREEN,
+        background_color: colours.plain,
+        theme_color: colours.background,
         icons: icons.map(({ src, sizes, type }) => ({ src, sizes, type })),
       },
       null,
@@ -165,6 +165,7 @@ const importMap = JSON.stringify({
   ),
 });
 const head = [
+  `<meta name="theme-color" content="${colours.background}">`,
   `<link rel="manifest" href="${manifest}">`,
   `<link rel="icon" href="${nameOf.get('icon.svg')}" type="image/svg+xml">`,
   `<link rel="apple-touch-icon" href="${nameOf.get('icon-192.png')}">`,

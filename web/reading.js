@@ -9,9 +9,11 @@
 
 import { createAnnouncer } from './announcer.js';
 
+import { GAME_FACTS } from './game_facts.js';
+
 const KEYS = { Tab: '\t', Up: '\x1b[A', Down: '\x1b[B', Escape: '\x1b', Enter: '\r' };
 const BACKSPACE = '\x7f';
-const BREAK_KEY = '\x03';
+const BREAK_KEY = GAME_FACTS.breakKey;
 const PROMPT = '>';
 
 export function createReadingView({ send, typingWaits }) {

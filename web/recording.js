@@ -5,11 +5,9 @@
 // The game's functions are called straight, not through ccall: while a run waits, ccall gives
 // a promise that settles only when the run has ended.
 
-// A text the game handed over at `at`, up to its closing zero byte.
-export function gameText(game, at) {
-  const end = game.HEAPU8.indexOf(0, at);
-  return new TextDecoder().decode(game.HEAPU8.subarray(at, end));
-}
+import { GAME_FACTS } from './game_facts.js';
+import { gameText } from './game_text.js';
+
 export function offerRecordings(page) {
   document.getElementById('recording').addEventListener('click', () => {
     const game = page.gameOrSay();
@@ -33,7 +31,7 @@ export function offerRecordings(page) {
   async function offer(game, file) {
     let bytes = null;
     try {
-      const largest = game.constants().recordingLargest;
+      const largest = GAME_FACTS.recordingLargest;
       bytes = new Uint8Array(await file.slice(0, largest + 1).arrayBuffer());
     } catch (unreadable) {
       return `could not be read (${unreadable.name})`;

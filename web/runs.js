@@ -1,3 +1,6 @@
+import { GAME_FACTS } from './game_facts.js';
+import { errorReport, gameText } from './game_text.js';
+
 // The game's runs on the page: each run plays until the game ends, and then the panel at the
 // end says how it ended and offers another run ("Play again") or, when the runtime can give
 // none, a reload.
@@ -23,8 +26,7 @@ export function createRuns(page, keys) {
       page.reading.clear();
     }
     page.giveBackKeys();
-    const constants = page.game.constants();
-    let exitStatus = constants.statusFailure;
+    let exitStatus = GAME_FACTS.statusFailure;
     let gaveUp = null;
     try {
       exitStatus = await page.game.ccall('vellumore_play', 'number', [], [], { async: true });
@@ -35,11 +37,13 @@ export function createRuns(page, keys) {
     page.exitStatus = exitStatus;
     // A runtime that gave up (out of memory, say) cannot run the game again: only a reload
     // gives a new one. A fatal report is said again beside the button, so that it is read.
-    const report = page.reading.lines().findLast((line) => /^Error \d+ at pgm-ctr: \d+/.test(line));
     if (gaveUp) {
       endedText.textContent = `The game stopped: ${gaveUp}. Reload the page to play on; the saved game is kept.`;
-    } else if (exitStatus === constants.statusFatalError && report) {
-      endedText.textContent = `The game has ended: ${report}.`;
+    } else if (exitStatus === GAME_FACTS.statusFatalError) {
+      const report = JSON.parse(gameText(page.game, page.game._vellumore_fatal_report()));
+      endedText.textContent = report
+        ? `The game has ended: ${errorReport(report)}.`
+        : 'The game has ended.';
     } else {
       endedText.textContent = 'The game has ended.';
     }
@@ -64,7 +68,7 @@ export function createRuns(page, keys) {
     // A new run at once: the one that plays ends first, as at the break key.
     async playAnew() {
       if (page.running) {
-        keys.arrive('\x03');
+        keys.arrive(GAME_FACTS.breakKey);
         await run;
       }
       run = play();

@@ -1,6 +1,8 @@
 // "Download saved game" and "Upload saved game": the game's save as the file game.sav, and a
 // file of the player's made the saved game kept in this browser, once the game would load it.
 import { read, SAVED_GAME } from './storage.js';
+import { GAME_FACTS } from './game_facts.js';
+import { errorReport } from './game_text.js';
 
 export function offerSavedGame(page) {
   document.getElementById('download').addEventListener('click', () => {
@@ -24,18 +26,17 @@ export function offerSavedGame(page) {
 
   // What became of an upload, in words.
   async function upload(game, file) {
-    const constants = game.constants();
     // A byte past the largest file a load reads is enough to refuse a larger one: the rest
     // is never read, however large the file.
     let bytes = null;
     try {
-      bytes = new Uint8Array(await file.slice(0, constants.saveFileLargest + 1).arrayBuffer());
+      bytes = new Uint8Array(await file.slice(0, GAME_FACTS.saveFileLargest + 1).arrayBuffer());
     } catch (unreadable) {
       return `Upload refused: the file could not be read (${unreadable.name}). The saved game kept here is unchanged.`;
     }
     const refusal = game.refusalOfSavedGame(bytes);
     if (refusal) {
-      return `Upload refused: the game would not load it (Error ${refusal.errorNumber} at pgm-ctr: ${refusal.position}). The saved game kept here is unchanged.`;
+      return `Upload refused: the game would not load it (${errorReport(refusal)}). The saved game kept here is unchanged.`;
     }
     if (
       read(SAVED_GAME) !== null &&
@@ -45,13 +46,13 @@ export function offerSavedGame(page) {
     }
     const failure = game.offerSavedGame(bytes);
     if (failure) {
-      return `Upload refused: the browser would not keep it (Error ${failure.errorNumber} at pgm-ctr: ${failure.position}). The saved game kept here is unchanged.`;
+      return `Upload refused: the browser would not keep it (${errorReport(failure)}). The saved game kept here is unchanged.`;
     }
-    const atLoadQuestion = page.running && page.reading.lines().at(-1) === constants.loadQuestion;
+    const atLoadQuestion = page.running && page.reading.lines().at(-1) === GAME_FACTS.loadQuestion;
     if (atLoadQuestion) {
       page.type('y');
       return 'Saved game uploaded: it loads now.';
     }
-    return 'Saved game uploaded: it loads at the next y to "Are you playing a saved game (y/n)?".';
+    return `Saved game uploaded: it loads at the next y to "${GAME_FACTS.loadQuestion}".`;
   }
 }

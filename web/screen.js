@@ -3,6 +3,10 @@
 // itself (copying, and the way out to the page's controls).
 import { Terminal } from './xterm.mjs';
 import { PC_THEME, CONTRAST_THEME } from './themes.js';
+import { GAME_FACTS } from './game_facts.js';
+
+const COLUMNS = GAME_FACTS.screenColumns;
+const ROWS = GAME_FACTS.screenRows;
 
 const SMALLEST_FONT = 6;
 const MAP_BESIDE = 26 * 16 + 12; // the map's narrowest beside the screen, with the gap
@@ -25,7 +29,7 @@ export async function createScreen(element, choices, { first, drawFirst }) {
     const height = mapBeside ? innerHeight - element.getBoundingClientRect().top - 120 : Infinity;
     return { width, height };
   }
-  // The largest text size up to the chosen one whose 80x25 cells the font's own measure puts
+  // The largest text size up to the chosen one whose cells (80x25) the font's own measure puts
   // in the room, so that the widget lays its screen out at once at the size the fit comes to
   // (each change of its size costs a layout of the whole screen, 25 ms and more while the page
   // loads). The fit checks it against the screen itself.
@@ -35,14 +39,14 @@ export async function createScreen(element, choices, { first, drawFirst }) {
       measure.font = `${size}px ${FONT_FAMILY}`;
       const cell = measure.measureText('W');
       const cellHeight = Math.floor(cell.fontBoundingBoxAscent + cell.fontBoundingBoxDescent);
-      if (80 * cell.width - 1 <= width && 25 * cellHeight <= height) return size;
+      if (COLUMNS * cell.width - 1 <= width && ROWS * cellHeight <= height) return size;
     }
     return SMALLEST_FONT;
   }
 
   const terminal = new Terminal({
-    cols: 80,
-    rows: 25,
+    cols: COLUMNS,
+    rows: ROWS,
     scrollback: 0,
     theme: themeFor(choices),
     fontFamily: FONT_FAMILY,

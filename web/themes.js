@@ -1,36 +1,37 @@
-// The terminal widget's colours: the PC's sixteen in the order of the widget's ANSI palette,
-// and the high contrast theme, where the game's green ground is black (light green on black
+// The terminal widget's colours, from the PC's sixteen as the game hands them over: in the
+// order of the widget's ANSI palette, the game's light green on green for the screen, and the
+// high contrast theme, where the game's green ground is the plain black (light green on black
 // is 15.8:1, the grey of an error report on black 9.0:1).
+import { GAME_FACTS } from './game_facts.js';
 
-export const PC_THEME = {
-  foreground: '#55ff55',
-  background: '#00aa00',
-  cursor: '#55ff55',
-  cursorAccent: '#00aa00',
-  selectionBackground: '#55ff55',
-  selectionForeground: '#00aa00',
-  black: '#000000',
-  red: '#aa0000',
-  green: '#00aa00',
-  yellow: '#aa5500',
-  blue: '#0000aa',
-  magenta: '#aa00aa',
-  cyan: '#00aaaa',
-  white: '#aaaaaa',
-  brightBlack: '#555555',
-  brightRed: '#ff5555',
-  brightGreen: '#55ff55',
-  brightYellow: '#ffff55',
-  brightBlue: '#5555ff',
-  brightMagenta: '#ff55ff',
-  brightCyan: '#55ffff',
-  brightWhite: '#ffffff',
-};
+// The widget's names of the ANSI colours 0..7; 8..15 are the same, bright.
+const ANSI_NAMES = ['black', 'red', 'green', 'yellow', 'blue', 'magenta', 'cyan', 'white'];
+const bright = (name) => `bright${name[0].toUpperCase()}${name.slice(1)}`;
+const rgb = (pc) => GAME_FACTS.palette[pc].rgb;
+const ansiName = (pc) => ANSI_NAMES[GAME_FACTS.ansiOfPc[pc]];
 
+const palette = {};
+GAME_FACTS.ansiOfPc.forEach((ansi, pc) => {
+  palette[ANSI_NAMES[ansi]] = rgb(pc);
+  palette[bright(ANSI_NAMES[ansi])] = rgb(pc + ANSI_NAMES.length);
+});
+
+function theme(foreground, background) {
+  return {
+    foreground,
+    background,
+    cursor: foreground,
+    cursorAccent: background,
+    selectionBackground: foreground,
+    selectionForeground: background,
+    ...palette,
+  };
+}
+
+export const PC_THEME = theme(rgb(GAME_FACTS.gameForeground), rgb(GAME_FACTS.gameBackground));
+
+const plain = rgb(GAME_FACTS.plainBackground);
 export const CONTRAST_THEME = {
-  ...PC_THEME,
-  background: '#000000',
-  cursorAccent: '#000000',
-  selectionForeground: '#000000',
-  green: '#000000',
+  ...theme(rgb(GAME_FACTS.gameForeground), plain),
+  [ansiName(GAME_FACTS.gameBackground)]: plain,
 };

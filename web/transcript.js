@@ -1,6 +1,6 @@
 // "Download transcript": the text `vellumore --transcript FILE` writes for the same keys, over
 // every run since the page loaded (the game keeps it, src/web/page_transcript.hpp).
-import { gameText } from './recording.js';
+import { gameText } from './game_text.js';
 
 export function offerTranscript(page) {
   document.getElementById('transcript').addEventListener('click', () => {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/colors.hpp"
+
 namespace vellumore {
 
 namespace {
@@ -56,7 +58,7 @@ void Console::endLine()
 
 void Console::setColors(int fg, int bg)
 {
-    if (fg < 0 || fg > 15 || bg < 0 || bg > 7)
+    if (fg < 0 || fg >= PC_COLORS || bg < 0 || bg > 7)
         fatalRuntimeError(ERROR_ILLEGAL_CALL, PROGRAM_POSITION_CONSOLE + 1);
     screen_.setColors(fg, bg);
 }
@@ -183,7 +185,7 @@ int Console::rollRandom(int span)
 
 void Console::printErrorReport(int errorNumber, int position)
 {
-    screen_.setColors(7, 0);
+    screen_.setColors(PLAIN_FOREGROUND, PLAIN_BACKGROUND);
     endLine();
     printText("Error");
     printText(wholeNumber(errorNumber));

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/colors.hpp"
+
 namespace vellumore {
 
 inline constexpr int SCREEN_COLUMNS = 80;
@@ -15,8 +17,8 @@ inline constexpr int SCREEN_LINES = 25;
 
 struct Cell {
     unsigned char ch = ' ';
-    std::uint8_t fg = 7;  // PC palette 0..15
-    std::uint8_t bg = 0;  // PC palette 0..7
+    std::uint8_t fg = PLAIN_FOREGROUND;  // PC palette 0..15
+    std::uint8_t bg = PLAIN_BACKGROUND;  // PC palette 0..7
     bool operator==(const Cell&) const = default;
 };
 
@@ -73,8 +75,8 @@ private:
     std::size_t top_ = 0;
     int line_ = 1;
     int column_ = 1;
-    int fg_ = 7;
-    int bg_ = 0;
+    int fg_ = PLAIN_FOREGROUND;
+    int bg_ = PLAIN_BACKGROUND;
     TextLog log_;
 };
 

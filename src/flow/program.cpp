@@ -6,6 +6,7 @@
 
 #include "command/command_reader.hpp"
 #include "command/dispatch.hpp"
+#include "console/colors.hpp"
 #include "console/console.hpp"
 #include "flow/azrael_delivery.hpp"
 #include "flow/ending.hpp"
@@ -23,7 +24,7 @@ namespace vellumore {
 
 void startNewGame(GameState& state, Console& console)
 {
-    console.setColors(10, 2);
+    console.setColors(GAME_FOREGROUND, GAME_BACKGROUND);
     console.clearScreen();
     state = GameState{};
     state.gold = START_GOLD;

@@ -40,14 +40,16 @@ void presentLastScreen(Console& console)
     }
 }
 
-int playOn(Console& console, SaveStore& saves, PlayWatcher* watcher, std::string& failure)
+int playOn(Console& console, SaveStore& saves, PlayWatcher* watcher, FatalError* fatal,
+           std::string& failure)
 {
     int status = STATUS_OK;
     try {
         runProgram(console, saves, watcher);
     } catch (const ProgramBreak&) {
         status = STATUS_OK;
-    } catch (const FatalError&) {
+    } catch (const FatalError& error) {
+        if (fatal != nullptr) *fatal = error;
         status = STATUS_FATAL_ERROR;
     } catch (const std::exception&) {
         failure = describeFailure();
@@ -90,7 +92,7 @@ int playToTheEnd(Host& host, SaveStore& saves, const RunSetup& setup, std::strin
         failure = describeFailure();
         return STATUS_FAILURE;
     }
-    int status = playOn(*console, *kept, setup.watcher, failure);
+    int status = playOn(*console, *kept, setup.watcher, setup.fatal, failure);
     if (replaying) {
         setup.replay->note = replaying->note();
         if (!setup.replay->note.empty() && status == STATUS_OK) status = STATUS_FAILURE;

@@ -6,6 +6,7 @@
 
 namespace vellumore {
 
+struct FatalError;
 class Host;
 class LineRecord;
 class PlayWatcher;
@@ -33,6 +34,7 @@ struct RunSetup {
     LineRecord* record = nullptr;        // where the game's lines go besides the screen
     RecordingSink* recording = nullptr;  // where the game's recording goes
     Replay* replay = nullptr;            // answers from a recording first; no saved game touched
+    FatalError* fatal = nullptr;         // where a fatal error's number and place go
 };
 
 // What went wrong with the exception being handled (called in its handler), in words for the

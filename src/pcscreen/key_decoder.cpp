@@ -9,14 +9,13 @@ namespace vellumore {
 namespace {
 
 constexpr char ESCAPE = '\x1b';
-constexpr char32_t CTRL_C = 3;
 
 }  // namespace
 
 void KeyDecoder::character(char32_t code, std::vector<TypedKey>& out)
 {
-    if (code == CTRL_C && !options_.breakKey) {
-        out.push_back({TypedKey::Kind::KEY, Key(1, static_cast<char>(CTRL_C))});
+    if (code == BREAK_KEY && !options_.breakKey) {
+        out.push_back({TypedKey::Kind::KEY, Key(1, static_cast<char>(BREAK_KEY))});
         return;
     }
     TypedKey typed = typedKey(code);

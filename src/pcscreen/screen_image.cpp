@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "pcscreen/pc_charset.hpp"
+#include "pcscreen/pc_palette.hpp"
 
 namespace vellumore {
 
@@ -44,11 +45,7 @@ std::string sgrFor(const Cell& cell, ColorDepth depth)
            std::to_string(40 + bg) + "m";
 }
 
-int ansiColor(int pcColor)
-{
-    static constexpr int ANSI[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-    return ANSI[pcColor & 7];
-}
+int ansiColor(int pcColor) { return ANSI_OF_PC[static_cast<std::size_t>(pcColor & 7)]; }
 
 CursorPlace shownCursor(const ScreenImage& image)
 {

@@ -7,7 +7,6 @@ namespace vellumore {
 
 namespace {
 
-constexpr char32_t CTRL_C = 3;
 constexpr char32_t BACKSPACE = 8;
 constexpr char32_t LINE_FEED = 10;
 constexpr char32_t CARRIAGE_RETURN = 13;
@@ -19,7 +18,7 @@ TypedKey key(Key text) { return {TypedKey::Kind::KEY, std::move(text)}; }
 
 TypedKey typedKey(char32_t code)
 {
-    if (code == CTRL_C) return {TypedKey::Kind::BREAK, {}};
+    if (code == BREAK_KEY) return {TypedKey::Kind::BREAK, {}};
     if (code == CARRIAGE_RETURN || code == LINE_FEED) return key("\r");
     if (code == BACKSPACE || code == DEL) return key("\x08");
     if (code < 0x20) return key(Key(1, static_cast<char>(code)));

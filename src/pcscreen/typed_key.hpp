@@ -5,6 +5,9 @@
 
 namespace vellumore {
 
+// The break key, Ctrl+C, as a keyboard types it: the page sends the same.
+inline constexpr char32_t BREAK_KEY = 3;
+
 struct TypedKey {
     enum class Kind { NOTHING, KEY, BREAK };
     Kind kind = Kind::NOTHING;

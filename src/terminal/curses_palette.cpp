@@ -3,12 +3,11 @@
 
 #include <curses.h>
 
+#include "console/colors.hpp"
+
 namespace vellumore {
 
 namespace {
-
-constexpr int GAME_FG = 10;  // light green
-constexpr int GAME_BG = 2;   // green
 
 static_assert(COLOR_BLACK == 0 && COLOR_RED == 1 && COLOR_GREEN == 2 && COLOR_YELLOW == 3 &&
                   COLOR_BLUE == 4 && COLOR_MAGENTA == 5 && COLOR_CYAN == 6 && COLOR_WHITE == 7,
@@ -32,7 +31,8 @@ void CursesPalette::start()
     depth_ = COLORS >= 16 ? ColorDepth::SIXTEEN : ColorDepth::EIGHT;
     // Pair 0 cannot be redefined, only declared: the terminal is told nothing, ncurses just
     // believes its default colours are these. Every other pair must then leave them out.
-    assume_default_colors(cursesColor(GAME_FG, depth_), cursesColor(GAME_BG, depth_));
+    assume_default_colors(cursesColor(GAME_FOREGROUND, depth_),
+                          cursesColor(GAME_BACKGROUND, depth_));
 }
 
 CursesPalette::Look CursesPalette::lookFor(int fg, int bg)
@@ -42,9 +42,9 @@ CursesPalette::Look CursesPalette::lookFor(int fg, int bg)
     if (depth_ == ColorDepth::NONE) return {0, A_NORMAL};
     const bool bold = depth_ == ColorDepth::EIGHT && fg >= 8;
     const unsigned attributes = bold ? static_cast<unsigned>(A_BOLD) : 0u;
-    const int gameFg = depth_ == ColorDepth::EIGHT ? GAME_FG & 7 : GAME_FG;
+    const int gameFg = depth_ == ColorDepth::EIGHT ? GAME_FOREGROUND & 7 : GAME_FOREGROUND;
     if (depth_ == ColorDepth::EIGHT) fg &= 7;  // the brightness comes from bold
-    if (fg == gameFg && bg == GAME_BG) return {0, attributes};
+    if (fg == gameFg && bg == GAME_BACKGROUND) return {0, attributes};
 
     short& pair = pairs_[static_cast<std::size_t>(fg * 8 + bg)];
     if (pair == 0 && nextPair_ < COLOR_PAIRS) {

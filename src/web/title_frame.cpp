@@ -1,9 +1,11 @@
 // Run at build time, in Node: the title screen as the page's terminal widget is first sent it,
 // and its lines as the reading view is first handed them, made by the game's own run up to its
 // first wait for a key. The page shows them at once, so the title stands while the game's
-// WebAssembly is still on its way; the game's first screen then brings the same again.
-// node vellumore_title_frame.js FILE: the widget's update, the reading view's finished lines
-// and its current line, each after a NUL but the first.
+// WebAssembly is still on its way; the game's first screen then brings the same again. With
+// them, the facts the page shares with the game (web/page_facts.hpp), which the page's
+// script and style sheets are built with.
+// node vellumore_title_frame.js FILE: the widget's update, the reading view's finished lines,
+// its current line and the facts, each after a NUL but the first.
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -14,6 +16,7 @@
 #include "console/screen.hpp"
 #include "flow/program_end.hpp"
 #include "pcscreen/screen_image.hpp"
+#include "web/page_facts.hpp"
 #include "web/reading_lines.hpp"
 #include "web/screen_update.hpp"
 
@@ -92,7 +95,7 @@ int main(int argc, char** argv)
         return STATUS_FAILURE;
     }
     const std::string frame = screenUpdate(nullptr, host.shown()) + '\0' + host.lines().finished +
-                              '\0' + host.lines().current;
+                              '\0' + host.lines().current + '\0' + pageFactsJson();
     std::FILE* file = std::fopen(argv[1], "wb");
     if (file == nullptr) {
         std::perror(argv[1]);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/console.hpp"
 #include "flow/program_end.hpp"
 #include "recording/recording_format.hpp"
 #include "web/map_watch.hpp"
@@ -17,6 +18,13 @@
 #include "world/save_file.hpp"
 
 using namespace vellumore;
+
+namespace {
+
+// How the last run ended when a fatal error ended it: the report's number and place.
+std::optional<FatalError> lastFatal;
+
+}  // namespace
 
 extern "C" {
 
@@ -31,13 +39,17 @@ EMSCRIPTEN_KEEPALIVE int vellumore_play()
     std::optional<Replay> replay;
     if (recorded) replay.emplace(Replay{.recording = &*recorded, .speed = 1, .note = {}});
     pageRecording().startRun();
+    FatalError fatal{};
     const RunSetup setup{.completion = true,
                          .watcher = &thePageMap(),
                          .record = &pageTranscript(),
                          .recording = &pageRecording(),
-                         .replay = replay ? &*replay : nullptr};
+                         .replay = replay ? &*replay : nullptr,
+                         .fatal = &fatal};
     WebSaveStore saves;
+    lastFatal.reset();
     const int status = playToTheEnd(host, saves, setup, failure);
+    if (status == STATUS_FATAL_ERROR) lastFatal = fatal;
     pageTranscript().endRun();
     // Written whole, not through printf, which the game would otherwise carry for these alone.
     if (!failure.empty()) std::fputs(("vellumore: " + failure + "\n").c_str(), stderr);
@@ -54,6 +66,17 @@ EMSCRIPTEN_KEEPALIVE int vellumore_save_refusal(const char* bytes, int size, int
     if (!refusal) return 0;
     *position = refusal->position;
     return refusal->errorNumber;
+}
+
+// The report of the fatal error that ended the last run, as JSON: {"errorNumber": 53,
+// "position": 12}, or null when none ended it. The page says it again beside "Play again".
+EMSCRIPTEN_KEEPALIVE const char* vellumore_fatal_report()
+{
+    static std::string json;
+    json = lastFatal ? "{\"errorNumber\":" + std::to_string(lastFatal->errorNumber) +
+                           ",\"position\":" + std::to_string(lastFatal->position) + "}"
+                     : "null";
+    return json.c_str();
 }
 
 }  // extern "C"

@@ -303,7 +303,8 @@ test('a run ended by a fatal report says the report again beside Play again', ()
   withGame(async (game) => {
     await answerLoadQuestion(game, 'y'); // no saved game in this browser: error 53
     await game.ended();
-    const told = await game.page.$eval('#ended', (ended) => ended.textContent);
-    assert.match(told, /Error 53 at pgm-ctr: \d+/);
-    assert.match(await game.screenText(), /Error 53 at pgm-ctr: \d+/);
+    // The page is handed the report's number and place, and says them as the screen does.
+    const told = await game.page.$eval('#ended-text', (ended) => ended.textContent);
+    const [shown] = (await game.screenText()).match(/Error 53 at pgm-ctr: \d+/);
+    assert.equal(told, `The game has ended: ${shown}.`);
   }));
