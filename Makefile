@@ -134,7 +134,7 @@ web-test: web build
 	@$(WEB_ENV) cmake --build --preset web --target vellumore_tests vellumore_web_checked
 	@cd web && $(WEB_ENV) node --test
 
-# The README's pictures of the page, taken anew by the tests that show it (they land in
+# The pictures of the page in doc/WEB.md, taken anew by the tests that show it (they land in
 # build/web-shots otherwise, so that a test run leaves the checkout as it was).
 web-shots: web build
 	@cd web && VELLUMORE_SHOTS_DIR=$(CURDIR)/doc $(WEB_ENV) node --test tests/play.test.mjs \

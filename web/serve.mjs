@@ -1,5 +1,5 @@
-// A static server of the built page with the headers a host should send (README, "Playing in
-// a browser"): files named by their content's hash are cached for good, index.html and the
+// A static server of the built page with the headers a host should send (doc/WEB.md): files
+// named by their content's hash are cached for good, index.html and the
 // service worker are asked for afresh at every visit, .wasm is application/wasm, text and
 // WebAssembly go gzipped. `make
 // web-serve` runs it; the browser tests serve the page through it too.

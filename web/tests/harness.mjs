@@ -15,7 +15,7 @@ export const PAGE_DIR = join(ROOT, 'build', 'web');
 export const NATIVE_BINARY = join(ROOT, 'build', 'default', 'vellumore');
 
 // Where the tests leave the page's screenshots: in the build, so that a test run leaves the
-// checkout as it found it; `make web-shots` points this at doc/ to renew the README's pictures.
+// checkout as it found it; `make web-shots` points this at doc/ to renew doc/WEB.md's pictures.
 export function screenshotPath(name) {
   const dir = process.env.VELLUMORE_SHOTS_DIR || join(ROOT, 'build', 'web-shots');
   mkdirSync(dir, { recursive: true });

@@ -253,7 +253,7 @@ test('the Map switch hides and shows the panel, and the page remembers it', () =
     assert.equal(await checked(), true);
   }));
 
-test('the page with the map, as the README shows it', () =>
+test('the page with the map, as doc/WEB.md shows it', () =>
   withGame(async (game) => {
     await game.page.setViewport({ width: 1600, height: 720 });
     await startNewGame(game);

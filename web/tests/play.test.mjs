@@ -191,7 +191,7 @@ test('the terminal takes the keys after a click elsewhere on the page and a clic
     await game.enter('n', TAVERN);
   }));
 
-test('the screen is light green on green, as text in the page; the README shows it', () =>
+test('the screen is light green on green, as text in the page; doc/WEB.md shows it', () =>
   withGame(async (game) => {
     // Wide enough for the map beside the terminal, as on a desktop.
     await game.page.setViewport({ width: 1600, height: 720 });
