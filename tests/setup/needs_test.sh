@@ -25,9 +25,11 @@ fake() { # name body
 
 # One case: its name, the user id, the packages not installed, with or without sudo, whether
 # apt is declined, whether Debian's tools are there at all, and what is expected: the status,
-# the calls made (one a line), a piece of the standard error.
+# the calls made (one a line), a piece of the standard error; then the commands on the PATH
+# that always succeed (tmux unless told).
 check() {
     local name=$1 uid=$2 absent=$3 sudo=$4 declined=$5 debian=$6 status=$7 calls=$8 says=$9
+    local commands=${10:-tmux}
     local case_dir="$work/$name"
     bin="$case_dir/bin"
     mkdir -p "$bin"
@@ -47,7 +49,7 @@ exit 0"
     fi
     [ "$sudo" = yes ] && fake sudo "printf 'sudo ' >>'$case_dir/calls'; exec \"\$@\""
     [ "$declined" = yes ] && : >"$case_dir/declined"
-    fake tmux "exit 0"
+    for command in $commands; do fake "$command" "exit 0"; done
 
     local builds="play test"
     PATH="$bin" "$bash_path" "$needs" $builds </dev/null >"$case_dir/out" 2>"$case_dir/err"
@@ -77,6 +79,8 @@ check declined             1000  "tmux libgtest-dev" yes yes yes 2 \
 # compiler no header is found.
 check elsewhere            1000  ""      no   no      no     2      "" \
     "The build needs a C++20 compiler (g++ 12 or later), CMake 3.25 or later, the development files of ncursesw, GoogleTest: install them with this system's packages, then try again."
+# With a compiler that finds every header, and the commands there, nothing is missing.
+check elsewhere_all_found  1000  ""      no   no      no     0      ""     "" "tmux g++ cmake c++"
 
 # A build the list does not know is refused.
 bin="$work/unknown"
