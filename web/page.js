@@ -1,5 +1,5 @@
 // The page around the game: the screen and the reading view, the player's choices as they
-// show, the page's messages, its downloads, and the runs. Each of the page's controls is a
+// show, the page's messages, its files, and the runs. Each of the page's controls is a
 // module of its own that offers itself to the page (main.js offers them all): it finds its
 // elements, and works through what the page gives here.
 import { createBridge } from './bridge.js';
@@ -8,6 +8,7 @@ import { createScreen, themeFor } from './screen.js';
 import { createRuns } from './runs.js';
 import { loadChoices, keepChoices } from './choices.js';
 import { GAME_FACTS } from './game_facts.js';
+import { download, downloadText, offerFile } from './files.js';
 
 // Narrower than this, the 80x25 screen could not be read: the reading view comes by default.
 const NARROWEST_SCREEN = 520;
@@ -86,29 +87,10 @@ export async function createPage(first) {
     },
     // The map was shown or hidden: the screen may have more room, or less.
     layoutChanged: screen.fit,
-    // A file the page made for the player, handed to the browser's download under its name.
-    download(blob, name) {
-      const link = document.createElement('a');
-      link.href = URL.createObjectURL(blob);
-      link.download = name;
-      link.click();
-      setTimeout(() => URL.revokeObjectURL(link.href), 1000); // once the download has begun
-    },
-    // The button of id `button` asks the player for a file (through the hidden file input of
-    // id `input`), handed to `chosen`.
-    offerFile(button, input, chosen) {
-      const picker = document.getElementById(input);
-      document.getElementById(button).addEventListener('click', () => picker.click());
-      picker.addEventListener('change', () => {
-        const file = picker.files[0];
-        picker.value = ''; // the same file again is a new choice
-        if (file) chosen(file);
-      });
-    },
-    // The text as a plain text file of that name, downloaded.
-    downloadText(text, name) {
-      page.download(new Blob([text], { type: 'text/plain;charset=utf-8' }), name);
-    },
+    // The page's files (web/files.js).
+    download,
+    downloadText,
+    offerFile,
     // The game is ready: its host gets the bridge and the reading view, the controls hear of
     // it, and the first run starts.
     attach(game) {
