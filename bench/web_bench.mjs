@@ -1,35 +1,40 @@
-// The page's figures, measured in headless chromium on localhost (run by `make web-bench`), side
-// by side in one run with two pages to set them against: a minimal page that only shows the
-// same terminal widget with one line, and a blank page with that line as text. For each: the
-// navigation to the title painted, nothing cached, on this machine's loopback and on a slow
-// link; for the game also its own files' bytes, where its main thread's time goes before the
-// title, the time from a key event to its echo in the widget's buffer, and lighthouse's scores.
-import { gzipSync } from 'node:zlib';
+// The page's figures against a minimal page, measured in headless chromium (run by `make
+// web-bench`): the minimal page loads only the same terminal widget and writes the title (its
+// style inline, its module preloaded, its script a file of its own) and answers a key with a
+// line; both are served alike, by the page's own server (web/serve.mjs, brotli), on loopback
+// and through a slow link of the benchmark's own that every response shares, the service
+// worker's fetches too (throttled_link.mjs: 1.6 Mbit/s, 150 ms). A title or an answer counts
+// as shown once an element on the screen that can be seen holds it and the frame after it has
+// been painted, not when the document holds its text. The pages load in turn, round by round,
+// so that whatever else the machine does falls on all of them alike. BASELINE=folder adds an
+// earlier build of the page (build/web of another tree) to every round.
 import {
+  copyFileSync,
   mkdtempSync,
   readFileSync,
   readdirSync,
   rmSync,
   writeFileSync,
-  copyFileSync,
 } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { createHash } from 'node:crypto';
+import { loadavg, tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
 import { servePage, launchBrowser, PAGE_DIR, ROOT } from '../web/tests/harness.mjs';
+import { COMPRESSIBLE, ENCODINGS } from '../web/encodings.mjs';
+import { createLink } from './throttled_link.mjs';
 
 const XTERM_PACKAGE = join(ROOT, 'web', 'node_modules', '@xterm', 'xterm');
 
-const LOADS = 10;
-const SLOW_LOADS = 3;
+const ROUNDS = Number(process.env.BENCH_ROUNDS) || 7;
 const KEYS = 40;
 const TITLE = '@@@ Vellumore @@@';
-// 1.6 Mbit/s both ways, 150 ms each way: a slow mobile link.
-const SLOW_LINK = {
-  offline: false,
-  latency: 150,
-  downloadThroughput: 200000,
-  uploadThroughput: 200000,
-};
+const ANSWER = 'Are you playing';
+const ANSWER_LINE = 'Are you playing a saved game (y/n)?';
+// 1.6 Mbit/s, 150 ms round trip: a slow mobile link.
+const SLOW_LINK = { bytesPerSecond: 200000, latency: 150 };
+// A key the page lost is pressed again after this long.
+const KEY_AGAIN = 3000;
+const VIEWPORT = { width: 1000, height: 800 };
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -37,77 +42,152 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-// The two pages to measure the game against, in a folder of their own, with the widget's
-// files of the built page.
-function referencePages() {
+// The minimal page in a folder of its own, with the widget's module of the built page and each
+// text file's compressed forms beside it, as the page's own are.
+function minimalPage() {
   const dir = mkdtempSync(join(tmpdir(), 'vellumore-bench-'));
-  // The widget's module as the page has it, and its style sheet from its package (the page
-  // has that inlined in index.html).
-  const widget = (ending) =>
-    readdirSync(PAGE_DIR).find((name) => name.startsWith('xterm.') && name.endsWith(ending)) ||
-    `xterm${ending}`;
-  copyFileSync(join(PAGE_DIR, widget('.mjs')), join(dir, widget('.mjs')));
-  copyFileSync(join(XTERM_PACKAGE, 'css', 'xterm.css'), join(dir, widget('.css')));
-  const head = '<!DOCTYPE html>\n<html lang="en">\n<head>\n<meta charset="utf-8">\n';
-  // The minimal page's script is a file of its own, as the game's are: written inline, its
-  // text would hold the title's line, and the title would count as shown before the widget
-  // had even loaded.
+  const widget = readdirSync(PAGE_DIR).find((name) => /^xterm\..*\.mjs$/.test(name));
+  copyFileSync(join(PAGE_DIR, widget), join(dir, widget));
+  const script =
+    `import { Terminal } from './${widget}';\n` +
+    'const terminal = new Terminal({ cols: 80, rows: 25, fontSize: 18,\n' +
+    '  fontFamily: \'"DejaVu Sans Mono", "Liberation Mono", monospace\' });\n' +
+    "terminal.open(document.getElementById('terminal'));\n" +
+    `terminal.write('${TITLE}');\n` +
+    `terminal.onData(() => terminal.write('\\r\\n${ANSWER_LINE}'));\n` +
+    'terminal.focus();\n';
+  // Named by its content, as the page's scripts are, so that a reload takes it from the cache.
+  const name = `minimal.${createHash('sha256').update(script).digest('hex').slice(0, 8)}.mjs`;
+  writeFileSync(join(dir, name), script);
+  const style = readFileSync(join(XTERM_PACKAGE, 'css', 'xterm.css'), 'utf8');
   writeFileSync(
-    join(dir, 'xterm.html'),
-    `${head}<title>xterm.js</title>\n<link rel="stylesheet" href="${widget('.css')}">\n` +
-      `<link rel="modulepreload" href="${widget('.mjs')}">\n</head>\n` +
-      '<body>\n<div id="terminal"></div>\n<script type="module" src="minimal.mjs"></script>\n' +
+    join(dir, 'index.html'),
+    '<!DOCTYPE html>\n<html lang="en">\n<head>\n<meta charset="utf-8">\n' +
+      `<title>xterm.js</title>\n<style>${style}</style>\n` +
+      `<link rel="modulepreload" href="${widget}">\n</head>\n` +
+      `<body>\n<div id="terminal"></div>\n<script type="module" src="${name}"></script>\n` +
       '</body>\n</html>\n',
   );
-  writeFileSync(
-    join(dir, 'minimal.mjs'),
-    `import { Terminal } from './${widget('.mjs')}';\n` +
-      'const terminal = new Terminal({ cols: 80, rows: 25, fontSize: 18,\n' +
-      '  fontFamily: \'"DejaVu Sans Mono", "Liberation Mono", monospace\' });\n' +
-      `terminal.open(document.getElementById('terminal'));\nterminal.write('${TITLE}');\n`,
-  );
-  writeFileSync(
-    join(dir, 'blank.html'),
-    `${head}<title>blank</title>\n</head>\n<body>\n<pre>${TITLE}</pre>\n</body>\n</html>\n`,
-  );
+  for (const file of readdirSync(dir).filter((file) => COMPRESSIBLE.test(file))) {
+    const bytes = readFileSync(join(dir, file));
+    for (const { suffix, compress } of ENCODINGS) {
+      writeFileSync(join(dir, file + suffix), compress(bytes));
+    }
+  }
   return dir;
 }
 
-// In the page, from the start of the navigation: the frame after the title's line came into
-// the document.
-function watchForTheTitle(title) {
-  new MutationObserver((changes, observer) => {
-    if (!document.body || !document.body.textContent.includes(title)) return;
-    observer.disconnect();
-    requestAnimationFrame(() => {
-      window.titleShownAt = performance.now();
-    });
-  }).observe(document, { subtree: true, childList: true, characterData: true });
+// In the page, from the start of its navigation: when each of the texts was first painted in
+// an element that can be seen (in the window, not hidden, not transparent, not a sliver), in
+// the task after the frame that drew it; and the layout shifts, added up.
+function watchPaints(texts) {
+  window.benchPaints = {};
+  window.benchShift = 0;
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries())
+      if (!entry.hadRecentInput) window.benchShift += entry.value;
+  }).observe({ type: 'layout-shift', buffered: true });
+  const seen = (element) => {
+    const options = {
+      checkOpacity: true,
+      checkVisibilityCSS: true,
+      opacityProperty: true,
+      visibilityProperty: true,
+    };
+    if (!element.checkVisibility(options)) return false;
+    const box = element.getBoundingClientRect();
+    if (box.width < 40 || box.height < 6) return false;
+    if (box.bottom <= 0 || box.right <= 0 || box.top >= innerHeight || box.left >= innerWidth)
+      return false;
+    return !/^(transparent|rgba\(.*, 0\))$/.test(getComputedStyle(element).color);
+  };
+  // The deepest elements whose text holds it (a row of spans holds it across them).
+  const shows = (element, text) => {
+    let deeper = false;
+    for (const child of element.children) {
+      if (!child.textContent.includes(text)) continue;
+      deeper = true;
+      if (shows(child, text)) return true;
+    }
+    return !deeper && seen(element);
+  };
+  let looking = false;
+  const look = () => {
+    looking = false;
+    for (const text of texts) {
+      if (text in window.benchPaints || !document.body) continue;
+      if (!document.body.textContent.includes(text) || !shows(document.body, text)) continue;
+      window.benchPaints[text] = null;
+      setTimeout(() => {
+        window.benchPaints[text] = performance.now();
+        if (window.benchPainted) window.benchPainted(text);
+      }, 0);
+    }
+  };
+  new MutationObserver(() => {
+    if (looking) return;
+    looking = true;
+    requestAnimationFrame(look);
+  }).observe(document, { subtree: true, childList: true, characterData: true, attributes: true });
 }
 
-// One load of the page in a fresh browser context (nothing cached, no service worker); for the
-// game also when it plays (its title stands before its WebAssembly has come).
-async function timeToTitle(browser, url, link, game = false) {
+const painted = (page, text) =>
+  page
+    .waitForFunction((t) => window.benchPaints && window.benchPaints[t], { timeout: 60000 }, text)
+    .then(() => page.evaluate((t) => window.benchPaints[t], text));
+
+// One load in a fresh browser context (nothing cached, no service worker): when the title was
+// painted and, with `answer`, when the answer to a key pressed at once after it was; the key
+// is pressed again if it was lost.
+async function coldLoad(browser, url, { answer = false } = {}) {
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
-    if (link) {
-      const session = await page.createCDPSession();
-      await session.send('Network.enable');
-      await session.send('Network.emulateNetworkConditions', link);
-    }
-    await page.evaluateOnNewDocument(watchForTheTitle, TITLE);
-    await page.goto(url);
-    await page.waitForFunction(() => window.titleShownAt !== undefined, { timeout: 60000 });
-    const shownAt = await page.evaluate(() => window.titleShownAt);
-    let playsAt = null;
-    if (game) {
-      await page.waitForFunction(() => window.vellumorePage.running, { timeout: 60000 });
-      playsAt = await page.evaluate(() => performance.now());
-    }
+    await page.setViewport(VIEWPORT);
+    let presses = 0;
+    let again = null;
+    const press = async () => {
+      presses += 1;
+      await page.keyboard.press('Enter');
+      again = setTimeout(press, KEY_AGAIN);
+    };
+    await page.exposeFunction('benchPainted', (text) => {
+      if (text === TITLE && answer) press();
+      if (text === ANSWER) clearTimeout(again);
+    });
+    await page.evaluateOnNewDocument(watchPaints, [TITLE, ANSWER]);
+    await page.goto(url, { waitUntil: 'domcontentloaded' });
+    const title = await painted(page, TITLE);
+    const answered = answer ? await painted(page, ANSWER) : null;
+    clearTimeout(again);
+    const shift = await page.evaluate(() => window.benchShift);
     // Where the main thread's time went on the way there.
     const metrics = await page.metrics();
-    return { shownAt, playsAt, metrics };
+    return { title, answered, lost: Math.max(0, presses - 1), shift, metrics };
+  } finally {
+    await context.close();
+  }
+}
+
+// A load, and once it is kept (by the service worker, which then controls the page, or in the
+// HTTP cache) a reload: when the reload's title was painted.
+async function warmReload(browser, url, { worker }) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.setViewport(VIEWPORT);
+    await page.evaluateOnNewDocument(watchPaints, [TITLE]);
+    await page.goto(url, { waitUntil: 'load' });
+    await painted(page, TITLE);
+    if (worker) {
+      await page.waitForFunction(() => navigator.serviceWorker.controller, { timeout: 60000 });
+      await page.waitForFunction(() => window.vellumorePage && window.vellumorePage.running, {
+        timeout: 60000,
+      });
+    }
+    await new Promise((settled) => setTimeout(settled, 300));
+    await page.reload({ waitUntil: 'domcontentloaded' });
+    return await painted(page, TITLE);
   } finally {
     await context.close();
   }
@@ -221,79 +301,162 @@ async function lighthouseOf(url) {
   return results;
 }
 
-const referenceDir = referencePages();
-const server = await servePage();
-const references = await servePage(referenceDir);
-const pages = [
-  ['the game', server.url],
-  ['minimal xterm.js page', `${references.url}xterm.html`],
-  ['blank page', `${references.url}blank.html`],
-];
-const chromium = await launchBrowser();
-try {
-  const cold = new Map(pages.map(([name]) => [name, []]));
-  const slow = new Map(pages.map(([name]) => [name, []]));
-  const gameMetrics = [];
-  const plays = { cold: [], slow: [] };
-  // Round by round, so that whatever else the machine does falls on all three alike.
-  for (let round = 0; round < LOADS; ++round) {
-    for (const [name, url] of pages) {
-      const game = name === 'the game';
-      const { shownAt, playsAt, metrics } = await timeToTitle(chromium.browser, url, null, game);
-      cold.get(name).push(shownAt);
-      if (game) gameMetrics.push(metrics);
-      if (game) plays.cold.push(playsAt);
-    }
-  }
-  for (let round = 0; round < SLOW_LOADS; ++round) {
-    for (const [name, url] of pages) {
-      const game = name === 'the game';
-      const { shownAt, playsAt } = await timeToTitle(chromium.browser, url, SLOW_LINK, game);
-      slow.get(name).push(shownAt);
-      if (game) plays.slow.push(playsAt);
-    }
-  }
-  const ownFiles = readdirSync(PAGE_DIR).filter(
-    (name) => /\.(html|m?js|css|wasm)$/.test(name) && !/^(xterm|sw)\./.test(name),
-  );
-  const gzipped = (names) =>
-    names.map((name) => gzipSync(readFileSync(join(PAGE_DIR, name)), { level: 9 }).length);
-  const gameBytes = gzipped(ownFiles).reduce((a, b) => a + b, 0);
-  const wasmBytes = gzipped(ownFiles.filter((name) => name.endsWith('.wasm')))[0];
-  const echoes = await keyToEcho(chromium.browser, server.url);
+const ms = (value) => `${value.toFixed(0)} ms`;
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+const load = () =>
+  loadavg()
+    .map((value) => value.toFixed(1))
+    .join(' / ');
 
-  const ms = (value) => `${value.toFixed(0)} ms`;
-  console.log('| What | the game | minimal xterm.js page | blank page | game / xterm.js |');
-  console.log('|---|---|---|---|---|');
-  for (const [label, times] of [
-    ['cold load to the painted title (median of ' + LOADS + ')', cold],
-    ['the same on a 1.6 Mbit/s, 150 ms link (median of ' + SLOW_LOADS + ')', slow],
-  ]) {
-    const [game, minimal, blank] = pages.map(([name]) => median(times.get(name)));
-    console.log(
-      `| ${label} | ${ms(game)} | ${ms(minimal)} | ${ms(blank)} | ${(game / minimal).toFixed(2)}x |`,
-    );
+const minimalDir = minimalPage();
+const link = createLink(SLOW_LINK);
+// Each page served on loopback and behind the one link.
+async function served(name, dir, game) {
+  const server = await servePage(dir);
+  const slow = await link.front(Number(new URL(server.url).port));
+  return { name, dir, game, server, url: server.url, slowUrl: slow.url, slow };
+}
+const pages = [];
+if (process.env.BASELINE) {
+  pages.push(await served("today's page", resolve(ROOT, process.env.BASELINE), true));
+}
+pages.push(await served('the page', PAGE_DIR, true));
+const minimal = await served('minimal page', minimalDir, false);
+pages.push(minimal);
+
+const chromium = await launchBrowser();
+const loadAtStart = load();
+try {
+  const figures = new Map(
+    pages.map((page) => [
+      page,
+      {
+        cold: [],
+        slowTitle: [],
+        slowAnswer: [],
+        warm: [],
+        wire: [],
+        lost: 0,
+        shift: [],
+        metrics: [],
+      },
+    ]),
+  );
+  for (let round = 0; round < ROUNDS; ++round) {
+    for (const page of pages) {
+      const cold = await coldLoad(chromium.browser, page.url);
+      const mine = figures.get(page);
+      mine.cold.push(cold.title);
+      mine.shift.push(cold.shift);
+      mine.metrics.push(cold.metrics);
+    }
+    for (const page of pages) {
+      const carried = link.carried();
+      const slow = await coldLoad(chromium.browser, page.slowUrl, { answer: true });
+      const mine = figures.get(page);
+      mine.slowTitle.push(slow.title);
+      mine.slowAnswer.push(slow.answered);
+      mine.lost += slow.lost;
+      mine.wire.push(link.carried() - carried);
+    }
+    for (const page of pages) {
+      figures
+        .get(page)
+        .warm.push(await warmReload(chromium.browser, page.url, { worker: page.game }));
+    }
   }
+
+  const games = pages.filter((page) => page !== minimal);
+  const against = (page, key) => {
+    const mine = figures.get(page)[key];
+    const theirs = figures.get(minimal)[key];
+    const each = mine.map((value, round) => value / theirs[round]);
+    return `${(median(mine) / median(theirs)).toFixed(2)}x (${Math.min(...each).toFixed(2)}–${Math.max(...each).toFixed(2)})`;
+  };
   console.log(
-    `| the game playing, its title shown before: cold / on the slow link | ${ms(median(plays.cold))} / ${ms(median(plays.slow))} | | | |`,
+    `${ROUNDS} rounds, the pages in turn in each; load average ${loadAtStart} at the start, ` +
+      `${load()} at the end (1 / 5 / 15 minutes); medians, and each ratio's range over the rounds`,
   );
   console.log('');
-  console.log('| What | Figure |');
-  console.log('|---|---|');
   console.log(
-    `| the game's own files gzipped (wasm, js, page scripts, html, css) | ${(gameBytes / 1024).toFixed(1)} KB (the .wasm ${(wasmBytes / 1024).toFixed(1)} KB) |`,
+    `| What | ${pages.map((page) => page.name).join(' | ')} | ${games.map((page) => `${page.name} / minimal`).join(' | ')} | Target |`,
   );
-  const middle = (key) => median(gameMetrics.map((metrics) => metrics[key] * 1000));
-  console.log(
-    `| the game's main thread up to the title (median) | ${ms(middle('TaskDuration'))} in tasks: ` +
-      `${ms(middle('ScriptDuration'))} script, ${ms(middle('LayoutDuration'))} layout, ` +
-      `${ms(middle('RecalcStyleDuration'))} style |`,
+  console.log(`|---|${pages.map(() => '---|').join('')}${games.map(() => '---|').join('')}---|`);
+  for (const [label, key, target] of [
+    ['cold, title painted (loopback)', 'cold', '<= 1.0x'],
+    ['slow link, title painted', 'slowTitle', '<= 0.6x'],
+    [
+      'slow link, the game answers its first key / the minimal page echoes one',
+      'slowAnswer',
+      '<= 1.3x',
+    ],
+    [
+      'warm reload: through the service worker / the minimal page from the HTTP cache',
+      'warm',
+      '<= 1.1x',
+    ],
+  ]) {
+    console.log(
+      `| ${label} | ${pages.map((page) => ms(median(figures.get(page)[key]))).join(' | ')} | ` +
+        `${games.map((page) => against(page, key)).join(' | ')} | ${target} |`,
+    );
+  }
+  console.log('');
+  console.log(`| What | ${games.map((page) => page.name).join(' | ')} |`);
+  console.log(`|---|${games.map(() => '---|').join('')}`);
+  const row = (label, value) =>
+    console.log(
+      `| ${label} | ${games.map((page) => value(page, figures.get(page))).join(' | ')} |`,
+    );
+  row(
+    'through the slow link up to the answer (median), the minimal page ' +
+      kb(median(figures.get(minimal).wire)),
+    (page, mine) => kb(median(mine.wire)),
   );
+  row('keys the slow load lost (pressed again after 3 s)', (page, mine) => String(mine.lost));
+  row('layout shift up to the title, cold (max)', (page, mine) =>
+    Math.max(...mine.shift).toFixed(3),
+  );
+  const ownFiles = (dir) =>
+    readdirSync(dir).filter(
+      (name) => /\.(html|m?js|css|wasm)$/.test(name) && !/^(xterm|sw)\./.test(name),
+    );
+  const sizes = (dir, suffix) =>
+    ownFiles(dir).map((name) => {
+      try {
+        return { name, size: readFileSync(join(dir, name + suffix)).length };
+      } catch {
+        return {
+          name,
+          size: ENCODINGS.find((e) => e.suffix === suffix).compress(readFileSync(join(dir, name)))
+            .length,
+        };
+      }
+    });
+  for (const [label, suffix] of [
+    ['brotli', '.br'],
+    ['gzip -9', '.gz'],
+  ]) {
+    row(`the game's own files, ${label} (wasm, js, page script, html)`, (page) => {
+      const all = sizes(page.dir, suffix);
+      const wasm = all.find(({ name }) => name.endsWith('.wasm'));
+      return `${kb(all.reduce((sum, { size }) => sum + size, 0))} (the .wasm ${kb(wasm.size)})`;
+    });
+  }
+  row('the main thread up to the title, cold (median)', (page, { metrics }) => {
+    const middle = (key) => median(metrics.map((each) => each[key] * 1000));
+    return (
+      `${ms(middle('TaskDuration'))} in tasks: ${ms(middle('ScriptDuration'))} script, ` +
+      `${ms(middle('LayoutDuration'))} layout, ${ms(middle('RecalcStyleDuration'))} style`
+    );
+  });
+  const echoes = await keyToEcho(chromium.browser, games.at(-1).url);
   console.log(
-    `| key event to its echo in the buffer | ${median(echoes).toFixed(2)} ms median, ${Math.max(...echoes).toFixed(1)} ms max over ${echoes.length} keys |`,
+    `\nkey event to its echo in the buffer (the page): ${median(echoes).toFixed(2)} ms median, ` +
+      `${Math.max(...echoes).toFixed(1)} ms max over ${echoes.length} keys`,
   );
 
-  const audits = await lighthouseOf(server.url);
+  const audits = await lighthouseOf(games.at(-1).url);
   if (!audits) {
     console.log('\nlighthouse: not installed (npm ci in bench/)');
   } else {
@@ -311,7 +474,9 @@ try {
   }
 } finally {
   await chromium.close();
-  await server.close();
-  await references.close();
-  rmSync(referenceDir, { recursive: true, force: true });
+  for (const page of pages) {
+    await page.slow.close();
+    await page.server.close();
+  }
+  rmSync(minimalDir, { recursive: true, force: true });
 }

@@ -3,8 +3,8 @@
 // under a name with a hash of its content (vellumore.3f9c2a1b.wasm), the widget and the game
 // found through an import map, what the title needs preloaded from the start, the title screen
 // drawn before the game comes, the manifest and its icons, and the service worker with this
-// version's files. index.html and sw.js keep their names; they are the only files a visit asks
-// for afresh.
+// version's files, and each text and WebAssembly file brotli and gzip compressed beside it.
+// index.html and sw.js keep their names; they are the only files a visit asks for afresh.
 // node web/publish.mjs SOURCE_FOLDER STAGED_FOLDER PAGE_FOLDER DEPFILE FILE...: the page's own
 // files come from SOURCE_FOLDER (web/), found from what index.html names and what main.js
 // imports, so that no list of them is kept anywhere; the files the build made or copied are
@@ -18,6 +18,7 @@ import { build, transform } from 'esbuild';
 import { minify } from 'terser';
 import { iconPng, iconSvg } from './icon.mjs';
 import { ascii, factsModule, factsStyle, screenColours } from './page_facts.mjs';
+import { COMPRESSIBLE, ENCODINGS } from './encodings.mjs';
 
 const [source, staged, out, depfile, ...names] = process.argv.slice(2);
 const files = new Map(names.map((name) => [name, readFileSync(join(staged, name))]));
@@ -198,9 +199,16 @@ const { code: workerScript } = await minify(
 // The folder afresh: no file of an earlier build stays behind to be served or kept.
 rmSync(out, { recursive: true, force: true });
 mkdirSync(out, { recursive: true });
-for (const [name, bytes] of published) writeFileSync(join(out, name), bytes);
-writeFileSync(join(out, 'index.html'), html);
-writeFileSync(join(out, 'sw.js'), workerScript);
+// Each text and WebAssembly file with its compressed forms beside it (name.br, name.gz), made
+// once here at their smallest, for a host to send as the browser takes them.
+const written = new Map([...published, ['index.html', html], ['sw.js', workerScript]]);
+for (const [name, text] of written) {
+  const bytes = Buffer.from(text);
+  writeFileSync(join(out, name), bytes);
+  if (!COMPRESSIBLE.test(name)) continue;
+  for (const { suffix, compress } of ENCODINGS)
+    writeFileSync(join(out, name + suffix), compress(bytes));
+}
 // What the page was made from, for the build to make it again when one of them changes.
 const escaped = (path) => path.replace(/ /g, '\\ ');
 writeFileSync(

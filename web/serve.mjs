@@ -1,15 +1,16 @@
 // A static server of the built page with the headers a host should send (doc/WEB.md): files
 // named by their content's hash are cached for good, index.html and the
 // service worker are asked for afresh at every visit, .wasm is application/wasm, text and
-// WebAssembly go gzipped. `make
-// web-serve` runs it; the browser tests serve the page through it too.
+// WebAssembly go compressed, brotli where the browser takes it (the build's name.br and name.gz
+// beside each file; made here for a file without them). `make web-serve` runs it; the browser
+// tests serve the page through it too.
 // node web/serve.mjs [FOLDER] [PORT]
 import { createServer } from 'node:http';
-import { gzipSync } from 'node:zlib';
 import { createHash } from 'node:crypto';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { COMPRESSIBLE, bestEncoding } from './encodings.mjs';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -24,17 +25,22 @@ const TYPES = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-// What is sent gzipped to a browser that takes it.
-const COMPRESSED = /\.(html|m?js|css|wasm|webmanifest|json|svg|txt)$/;
-
 // A name such as vellumore.3f9c2a1b.wasm: its content never changes under it.
 const HASHED = /\.[0-9a-f]{8}\.[a-z]+$/;
 
-// Each file's bytes are compressed once, as a host would keep them.
+// The file's bytes in the encoding: the build's copy beside it when the bytes are the file's
+// own, else compressed here, once for each content, as a host would keep them.
 const compressed = new Map();
-function gzipped(bytes) {
-  const key = createHash('sha1').update(bytes).digest('hex');
-  if (!compressed.has(key)) compressed.set(key, gzipSync(bytes));
+async function encoded(file, bytes, own, encoding) {
+  if (own) {
+    try {
+      return await readFile(file + encoding.suffix);
+    } catch {
+      // a folder built without them: made here
+    }
+  }
+  const key = `${encoding.name} ${createHash('sha1').update(bytes).digest('hex')}`;
+  if (!compressed.has(key)) compressed.set(key, encoding.compress(bytes));
   return compressed.get(key);
 }
 
@@ -71,11 +77,13 @@ export async function servePage(dir, { port = 0, change = null } = {}) {
       response.writeHead(404).end();
       return;
     }
+    const own = bytes;
     if (change) bytes = change(file.slice(root.length + 1), bytes);
     const headers = headersFor(file);
-    if (COMPRESSED.test(file) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
-      bytes = gzipped(bytes);
-      headers['Content-Encoding'] = 'gzip';
+    const encoding = COMPRESSIBLE.test(file) && bestEncoding(request.headers['accept-encoding']);
+    if (encoding) {
+      bytes = await encoded(file, bytes, bytes === own, encoding);
+      headers['Content-Encoding'] = encoding.name;
     }
     headers.Vary = 'Accept-Encoding';
     response.writeHead(200, { ...headers, 'Content-Length': bytes.length });
