@@ -33,7 +33,10 @@ async function openKept(change = null) {
 }
 
 test('every file but index.html and sw.js is named by its content, and the headers say so', async () => {
-  const names = readdirSync(PAGE_DIR).sort();
+  // A file's compressed forms (name.br, name.gz) go by its name.
+  const names = readdirSync(PAGE_DIR)
+    .filter((name) => !/\.(br|gz)$/.test(name))
+    .sort();
   const plain = names.filter((name) => !/\.[0-9a-f]{8}\.[a-z]+$/.test(name));
   assert.deepEqual(plain, ['index.html', 'sw.js']);
   const server = await servePage();
