@@ -29,14 +29,6 @@ bool sameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-bool isSavedGame(int fd)
-{
-    struct stat opened {};
-    struct stat saved {};
-    return ::fstat(fd, &opened) == 0 && ::stat(std::string(SAVE_FILE_NAME).c_str(), &saved) == 0 &&
-           sameFile(opened, saved);
-}
-
 // The name the saved game will have, in the current directory, before there is one.
 bool namesSavedGame(const std::string& path)
 {
@@ -76,7 +68,7 @@ std::string linkTarget(const std::string& path)
 // A file that is not there yet is made only where its name leads: a link that points to
 // nothing is followed a step at a time, so the file it would make is known, and refused
 // if it is to be the saved game, before anything is made.
-int openForAppending(std::string_view what, const std::string& path)
+int openForAppending(std::string_view what, const std::string& path, bool& made)
 {
     std::string name = path;
     for (int links = 0; links <= LINKS_MAX; ++links) {
@@ -84,8 +76,9 @@ int openForAppending(std::string_view what, const std::string& path)
         if (fd >= 0) return fd;
         if (errno != ENOENT) refuseToOpen(what, path, errno);
         if (namesSavedGame(name)) refuseAsSavedGame(what, path);
-        const int made = ::open(name.c_str(), APPENDING | O_CREAT | O_EXCL, 0666);
-        if (made >= 0) return made;
+        const int created = ::open(name.c_str(), APPENDING | O_CREAT | O_EXCL, 0666);
+        made = created >= 0;
+        if (made) return created;
         if (errno != EEXIST) refuseToOpen(what, path, errno);
         // A link to nothing (O_EXCL makes no file through one), or a file made meanwhile.
         if (std::string target = linkTarget(name); !target.empty()) name = std::move(target);
@@ -95,15 +88,18 @@ int openForAppending(std::string_view what, const std::string& path)
 
 }  // namespace
 
-OutputFile::OutputFile(const std::string& path, std::string_view what, Opening opening)
+OutputFile::OutputFile(const std::string& path, std::string_view what, Opening opening,
+                       RunFiles& files)
     : path_(path), what_(what)
 {
-    fd_ = openForAppending(what, path);
-    struct stat opened {};
-    if (isSavedGame(fd_)) {
-        ::close(fd_);
-        refuseAsSavedGame(what, path);
+    fd_ = openForAppending(what, path, made_);
+    try {
+        files.claim(fd_, "the " + what_ + " '" + path + "'", true);
+    } catch (...) {
+        abandon();
+        throw;
     }
+    struct stat opened {};
     // A file that holds one thing from its start is emptied, once it is known not to be the
     // saved game; what is no plain file (a FIFO, a terminal) has nothing to empty.
     if (opening == Opening::EMPTIED && ::fstat(fd_, &opened) == 0 && S_ISREG(opened.st_mode) &&
@@ -118,6 +114,16 @@ OutputFile::OutputFile(const std::string& path, std::string_view what, Opening o
 }
 
 OutputFile::~OutputFile() { close(); }
+
+void OutputFile::abandon()
+{
+    struct stat opened {};
+    struct stat named {};
+    const bool remove = made_ && fd_ >= 0 && ::fstat(fd_, &opened) == 0 && opened.st_size == 0 &&
+                        ::stat(path_.c_str(), &named) == 0 && sameFile(opened, named);
+    close();
+    if (remove) ::unlink(path_.c_str());
+}
 
 void OutputFile::close()
 {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "posix/run_files.hpp"
+
 namespace vellumore {
 
 class OutputFile {
@@ -12,9 +14,10 @@ public:
     enum class Opening { APPENDED, EMPTIED };
     // `what` names the file in every message ("transcript"). Throws std::runtime_error, with
     // a one-line reason, when the file cannot be opened for writing (a FIFO nobody reads is
-    // refused rather than waited for), or when it is the saved game (also through a link,
-    // and also before there is one), which only "save" may write.
-    OutputFile(const std::string& path, std::string_view what, Opening opening);
+    // refused rather than waited for), when it is the saved game (also through a link, and
+    // also before there is one), which only "save" may write, or another file of the run
+    // (`files`, which it joins), before anything of it is emptied.
+    OutputFile(const std::string& path, std::string_view what, Opening opening, RunFiles& files);
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
@@ -24,6 +27,9 @@ public:
     void send(std::string_view text);
     bool isOpen() const { return fd_ >= 0; }
     void close();
+    // Closes the file, and removes it where this opening made it and nothing went into it:
+    // for a game that does not start after all.
+    void abandon();
     // Closes the file; a line for the error stream if it stopped short, unless a break cut
     // it; empty when all went well.
     std::string finish();
@@ -32,6 +38,7 @@ private:
     std::string path_;
     std::string what_;
     int fd_ = -1;
+    bool made_ = false;  // the opening created the file
     bool failed_ = false;
     int error_ = 0;  // what failed it, unless a break did
 };

@@ -9,14 +9,11 @@
 #include <string>
 
 #include "posix/file_access.hpp"
-#include "world/save_file.hpp"
+#include "posix/save_target.hpp"
 
 namespace vellumore {
 
 namespace {
-
-// The only path ever opened for reading.
-const std::string SAVE_PATH(SAVE_FILE_NAME);
 
 // The whole file, or as much of it as shows it is larger than `largest`: never more than a
 // block past the bound is read, however much the file says it holds (files under /proc say
@@ -37,10 +34,15 @@ std::variant<std::string, FileError> readBounded(int fd, std::size_t largest)
     return bytes;
 }
 
-// Opens "game.sav" for reading: a plain file, nothing that could block or never end.
+// Opens the file "game.sav" stands for, through its links as a save would follow them: a plain
+// file, nothing that could block or never end. The last step opens no link, so that a link
+// put in the file's place meanwhile is refused rather than followed.
 std::variant<int, FileError> openForReading()
 {
-    const int fd = ::open(SAVE_PATH.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const std::variant<SaveTarget, FileError> found = findSaveTarget(LOAD_OPEN);
+    if (const FileError* error = std::get_if<FileError>(&found)) return *error;
+    const int fd = ::open(std::get<SaveTarget>(found).path().c_str(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return failure(errno, LOAD_OPEN);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

@@ -25,7 +25,8 @@ public:
     }
 
     // A plain file only, nothing that could block or never end; no more than a block past
-    // `largest` is read, however much the file says it holds.
+    // `largest` is read, however much the file says it holds. Links are followed as a save
+    // follows them: not one that another user planted in a sticky folder anyone may write.
     std::variant<std::string, FileError> read(std::size_t largest) override;
 
     // Makes the bytes the whole content of "game.sav", keeping the player's file what it

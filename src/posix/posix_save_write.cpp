@@ -16,7 +16,7 @@
 
 #include "posix/file_access.hpp"
 #include "posix/posix_save_store.hpp"
-#include "world/save_file.hpp"
+#include "posix/save_target.hpp"
 
 namespace vellumore {
 
@@ -24,76 +24,6 @@ namespace {
 
 using WriteCall = PosixSaveStore::WriteCall;
 using ChmodCall = PosixSaveStore::ChmodCall;
-
-// As the kernel allows, a chain of links longer than this is taken for a loop.
-constexpr int LINKS_FOLLOWED_MOST = 40;
-
-// The file a save goes into: "game.sav" itself, or the file at the end of its links.
-struct SaveTarget {
-    std::string folder;
-    std::string name;
-    bool exists = false;
-    struct stat info {};
-
-    std::string path() const { return folder + "/" + name; }
-};
-
-std::string folderOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Whether the kernel would let this process follow the link `link` in `folder`: under
-// fs.protected_symlinks, a link in a sticky folder that anyone may write is followed only by
-// the link's owner, or where the folder's owner owns the link too. The game follows its links
-// itself, so the kernel's rule would never be asked: another user's link planted in /tmp
-// could otherwise hand the save any file of the player's.
-bool mayFollow(const std::string& folder, const struct stat& link)
-{
-    if (link.st_uid == ::geteuid()) return true;
-    struct stat info {};
-    if (::stat(folder.c_str(), &info) != 0) return false;
-    const bool sharedAndSticky = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & S_IWOTH) != 0;
-    return !sharedAndSticky || info.st_uid == link.st_uid;
-}
-
-// Follows "game.sav" through its links, one readlink at a time, each only where the kernel
-// would follow it. A link to nothing is refused: it never creates the file it names, which
-// need not be one the player meant for a save.
-std::variant<SaveTarget, FileError> findTarget()
-{
-    std::string path(SAVE_FILE_NAME);
-    for (int links = 0; links <= LINKS_FOLLOWED_MOST; ++links) {
-        SaveTarget target{folderOf(path), nameOf(path)};
-        if (::lstat(path.c_str(), &target.info) != 0) {
-            if (errno != ENOENT) return failure(errno, SAVE_REFUSED);
-            if (links > 0) return FileError{ERROR_PATH_NOT_FOUND, SAVE_REFUSED};
-            return target;
-        }
-        if (!S_ISLNK(target.info.st_mode)) {
-            target.exists = true;
-            return target;
-        }
-        if (!mayFollow(target.folder, target.info))
-            return FileError{ERROR_PERMISSION_DENIED, SAVE_REFUSED};
-        std::string link(static_cast<std::size_t>(target.info.st_size) + 1, '\0');
-        const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
-        if (length < 0) return failure(errno, SAVE_REFUSED);
-        // A link that grew since lstat is met again on the next round, read whole then.
-        if (static_cast<std::size_t>(length) == link.size()) continue;
-        link.resize(static_cast<std::size_t>(length));
-        path = link.starts_with('/') ? link : target.folder + "/" + link;
-    }
-    return failure(ELOOP, SAVE_REFUSED);
-}
 
 // Only a plain file the player may write is replaced: a write-protected save stays refused,
 // as it was when the save was written in place, and a folder or device in the way stays.
@@ -273,7 +203,7 @@ std::variant<std::optional<FileError>, InPlace> writeBesideAndRename(const SaveT
 
 std::optional<FileError> PosixSaveStore::write(std::string_view text)
 {
-    const std::variant<SaveTarget, FileError> found = findTarget();
+    const std::variant<SaveTarget, FileError> found = findSaveTarget(SAVE_REFUSED);
     if (const FileError* error = std::get_if<FileError>(&found)) return *error;
     const SaveTarget& target = std::get<SaveTarget>(found);
     if (auto refused = checkMayReplace(target)) return refused;

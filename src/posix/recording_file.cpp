@@ -1,4 +1,4 @@
-// The recording's file: lines gathered between prompts, then written; and read back whole.
+// The recording's file: lines gathered between prompts, then written; and read back in pieces.
 #include "posix/recording_file.hpp"
 
 #include <fcntl.h>
@@ -7,13 +7,45 @@
 
 #include <cerrno>
 #include <cstring>
-
-#include "recording/recording_format.hpp"
+#include <stdexcept>
 
 namespace vellumore {
 
-RecordingFile::RecordingFile(const std::string& path)
-    : file_(path, "recording", OutputFile::Opening::EMPTIED)
+namespace {
+
+// The file open for reading, read where the recording's lines ask for it.
+class RecordingFileSource final : public RecordingSource {
+public:
+    RecordingFileSource(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
+    ~RecordingFileSource() override { ::close(fd_); }
+    RecordingFileSource(const RecordingFileSource&) = delete;
+    RecordingFileSource& operator=(const RecordingFileSource&) = delete;
+
+    std::optional<std::uint64_t> size() const override { return size_; }
+
+    std::optional<std::size_t> read(std::uint64_t offset, char* into, std::size_t room) override
+    {
+        for (;;) {
+            const auto got = ::pread(fd_, into, room, static_cast<off_t>(offset));
+            if (got >= 0) return static_cast<std::size_t>(got);
+            if (errno == EINTR) continue;
+            error_ = errno;
+            return std::nullopt;
+        }
+    }
+
+    std::string failure() const override { return std::strerror(error_); }
+
+private:
+    int fd_;
+    std::uint64_t size_;
+    int error_ = 0;
+};
+
+}  // namespace
+
+RecordingFile::RecordingFile(const std::string& path, RunFiles& files)
+    : file_(path, "recording", OutputFile::Opening::EMPTIED, files)
 {
 }
 
@@ -35,32 +67,23 @@ std::string RecordingFile::finish()
     return file_.finish();
 }
 
-RecordingRead readRecordingFile(const std::string& path)
+std::variant<std::unique_ptr<RecordingSource>, std::string> openRecordingFile(
+    const std::string& path, RunFiles& files)
 {
-    // Without a wait: a FIFO with no writer would hold the game before its start.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return {{}, "cannot open the recording '" + path + "': " + std::strerror(errno)};
+    if (fd < 0) return "cannot open the recording '" + path + "': " + std::strerror(errno);
     struct stat file {};
     if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) {
         ::close(fd);
-        return {{}, "the recording '" + path + "' is no plain file"};
+        return "the recording '" + path + "' is no plain file";
     }
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const auto got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            const int error = errno;
-            ::close(fd);
-            return {{}, "cannot read the recording '" + path + "': " + std::strerror(error)};
-        }
-        if (got == 0) break;
-        text.append(buffer, static_cast<std::size_t>(got));
-        if (text.size() > RECORDING_LARGEST) break;  // the judge refuses it: read no further
+    try {
+        files.claim(fd, "the recording to replay '" + path + "'", false);
+    } catch (const std::runtime_error& clash) {
+        ::close(fd);
+        return std::string(clash.what());
     }
-    ::close(fd);
-    return {std::move(text), {}};
+    return std::make_unique<RecordingFileSource>(fd, static_cast<std::uint64_t>(file.st_size));
 }
 
 }  // namespace vellumore

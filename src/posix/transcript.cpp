@@ -3,8 +3,8 @@
 
 namespace vellumore {
 
-Transcript::Transcript(const std::string& path)
-    : file_(path, "transcript", OutputFile::Opening::APPENDED)
+Transcript::Transcript(const std::string& path, RunFiles& files)
+    : file_(path, "transcript", OutputFile::Opening::APPENDED, files)
 {
 }
 

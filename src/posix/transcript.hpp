@@ -16,8 +16,8 @@ class Transcript final : public LineRecord {
 public:
     // Throws std::runtime_error, with a one-line reason, when the file cannot be opened for
     // appending, or when it is the saved game (also through a link, and also before there
-    // is one), which only "save" may write.
-    explicit Transcript(const std::string& path);
+    // is one), which only "save" may write, or another of the run's `files`.
+    Transcript(const std::string& path, RunFiles& files);
     ~Transcript() override;  // closes it as finish() does, in silence
     Transcript(const Transcript&) = delete;
     Transcript& operator=(const Transcript&) = delete;
@@ -30,6 +30,8 @@ public:
     // size limit) goes on without a word while the game runs: this says so, once, in a
     // line for the error stream; empty when all went well or a break cut it short.
     std::string finish();
+    // For a game that does not start after all: as OutputFile::abandon.
+    void abandon() { file_.abandon(); }
 
 private:
     void close();

@@ -278,54 +278,105 @@ std::optional<RecordingEvent> parseEvent(std::string_view line)
     return std::nullopt;
 }
 
-std::optional<std::string> RecordingText::judge(std::string_view text)
+std::variant<RecordingText::Judged, std::string> RecordingText::scan(RecordingSource& source)
 {
-    if (text.size() > RECORDING_LARGEST)
-        return "is larger than a recording can be (" + std::to_string(RECORDING_LARGEST) +
-               " bytes)";
-    const auto firstEnd = text.find('\n');
-    if (firstEnd == std::string_view::npos || text.substr(0, firstEnd) != RECORDING_HEADER) {
-        if (text.substr(0, text.find(' ')) ==
+    const std::string tooLarge =
+        "is larger than a recording can be (" + std::to_string(RECORDING_LARGEST) + " bytes)";
+    // Judged before a byte is read where the size is known: a huge file costs nothing.
+    if (const auto size = source.size(); size && *size > RECORDING_LARGEST) return tooLarge;
+    RecordingLines lines(source, RECORDING_LINE_LARGEST);
+    const auto unreadable = [&] { return "cannot be read: " + source.failure(); };
+    using Status = RecordingLines::Status;
+    const RecordingLines::Line first = lines.next();
+    if (first.status == Status::FAILED) return unreadable();
+    if (first.status != Status::WHOLE || first.text != RECORDING_HEADER) {
+        if (first.text.substr(0, first.text.find(' ')) ==
             RECORDING_HEADER.substr(0, RECORDING_HEADER.find(' ')))
             return "is a recording of another version, not '" + std::string(RECORDING_HEADER) + "'";
         return "is no recording: its first line is not '" + std::string(RECORDING_HEADER) + "'";
     }
-    std::size_t line = 2;
-    for (std::size_t at = firstEnd + 1; at < text.size(); ++line) {
-        const auto end = text.find('\n', at);
-        const std::size_t length = (end == std::string_view::npos ? text.size() : end) - at;
-        if (length > RECORDING_LINE_LARGEST)
-            return "has a line longer than a recording writes, line " + std::to_string(line);
-        if (end == std::string_view::npos) break;  // cut short: replayed to the line before
-        if (!parseEvent(text.substr(at, length)))
-            return "is damaged: line " + std::to_string(line) + " is no event of a recording";
-        at = end + 1;
+    Judged judged;
+    for (std::size_t line = 2;; ++line) {
+        const RecordingLines::Line next = lines.next();
+        if (lines.bytesRead() > RECORDING_LARGEST) return tooLarge;
+        switch (next.status) {
+            case Status::END:
+                return judged;
+            case Status::CUT:  // replayed to the line before
+                judged.cutLine = line;
+                return judged;
+            case Status::FAILED:
+                return unreadable();
+            case Status::TOO_LONG:
+                return "has a line longer than a recording writes, line " + std::to_string(line);
+            case Status::WHOLE:
+                if (!parseEvent(next.text))
+                    return "is damaged: line " + std::to_string(line) +
+                           " is no event of a recording";
+                ++judged.events;
+                break;
+        }
     }
+}
+
+std::optional<std::string> RecordingText::judge(std::string_view text)
+{
+    RecordingInMemory source(text);
+    auto judged = scan(source);
+    if (auto* complaint = std::get_if<std::string>(&judged)) return std::move(*complaint);
     return std::nullopt;
 }
 
-RecordingText::RecordingText(std::string text) : text_(std::move(text))
+std::variant<RecordingText, std::string> RecordingText::open(
+    std::unique_ptr<RecordingSource> source)
 {
-    next_ = text_.find('\n') + 1;
-    const auto lastEnd = text_.rfind('\n');
-    wholeEnd_ = lastEnd + 1;
-    if (wholeEnd_ < text_.size()) {
-        cutLine_ = 1;
-        for (char c : text_) cutLine_ = *cutLine_ + (c == '\n' ? 1 : 0);
+    auto judged = scan(*source);
+    if (auto* complaint = std::get_if<std::string>(&judged)) return std::move(*complaint);
+    return RecordingText(std::move(source), std::get<Judged>(judged));
+}
+
+RecordingText::RecordingText(std::string text)
+    : RecordingText(
+          std::get<RecordingText>(open(std::make_unique<RecordingInMemory>(std::move(text)))))
+{
+}
+
+RecordingText::RecordingText(std::unique_ptr<RecordingSource> source, const Judged& judged)
+    : source_(std::move(source)),
+      lines_(std::make_unique<RecordingLines>(*source_, RECORDING_LINE_LARGEST)),
+      left_(judged.events),
+      cutLine_(judged.cutLine)
+{
+    if (lines_->next().text != RECORDING_HEADER) {  // judged already, unless it changed
+        left_ = 0;
+        fault_ = "changed during the replay: line 1 is not what it was";
+        return;
     }
     readNext();
 }
 
+// The next event, read again: should it have changed since the judge read it, or could it not
+// be read, the replay ends before it, as at the end of the recording.
 void RecordingText::readNext()
 {
     if (atEnd()) return;
-    const auto end = text_.find('\n', next_);
-    nextEvent_ = parseEvent(std::string_view(text_).substr(next_, end - next_)).value();
+    const RecordingLines::Line line = lines_->next();
+    std::optional<RecordingEvent> event;
+    if (line.status == RecordingLines::Status::WHOLE) event = parseEvent(line.text);
+    if (event) {
+        nextEvent_ = std::move(*event);
+        return;
+    }
+    left_ = 0;
+    fault_ =
+        line.status == RecordingLines::Status::FAILED
+            ? "could not be read again at line " + std::to_string(line_) + ": " + source_->failure()
+            : "changed during the replay: line " + std::to_string(line_) + " is not what it was";
 }
 
 void RecordingText::advance()
 {
-    next_ = text_.find('\n', next_) + 1;
+    --left_;
     ++line_;
     readNext();
 }

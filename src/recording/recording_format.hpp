@@ -4,11 +4,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "console/host.hpp"
+#include "recording/recording_lines.hpp"
+#include "recording/recording_source.hpp"
 #include "world/save_file.hpp"
 
 namespace vellumore {
@@ -59,31 +63,46 @@ std::optional<RecordingEvent> parseEvent(std::string_view line);
 // What the game asked for, in words, for the report of a replay that does not match.
 const char* eventName(RecordingEvent::Kind kind);
 
-// A whole recording's text, judged before anything is replayed, and then read an event at a time.
+// A recording, judged whole as it is read before anything is replayed, and then read again an
+// event at a time as the replay goes: held whole by nobody, so that a recording of any length
+// replays in the memory of a short one. A line may end in CR LF, as an editor elsewhere may
+// have written it.
 class RecordingText {
 public:
     // The complaint, as one line, when the text is no recording of this version, is too large,
     // or holds a line the format does not allow; nothing when it may be replayed. A last line
     // without its line feed (the game was killed as it wrote it) is no event but no fault.
     static std::optional<std::string> judge(std::string_view text);
+    // The recording ready to replay, or the complaint (judge's, or why it could not be read).
+    static std::variant<RecordingText, std::string> open(std::unique_ptr<RecordingSource> source);
     // A text judge() accepted.
     explicit RecordingText(std::string text);
 
-    bool atEnd() const { return next_ >= wholeEnd_; }
+    bool atEnd() const { return left_ == 0; }
     const RecordingEvent& peek() const { return nextEvent_; }  // the next event; not at the end
     void advance();
     std::size_t lineNumber() const { return line_; }  // the next event's line, counted from 1
     // The line cut short at the end of the text, if there is one: its number.
     std::optional<std::size_t> cutLine() const { return cutLine_; }
+    // Why the replay ended before the end it was judged to have: the file changed meanwhile,
+    // or could not be read again. Empty when it did not.
+    const std::string& fault() const { return fault_; }
 
 private:
+    struct Judged {
+        std::size_t events = 0;  // the lines after the first, up to the last whole one
+        std::optional<std::size_t> cutLine;
+    };
+    static std::variant<Judged, std::string> scan(RecordingSource& source);
+    RecordingText(std::unique_ptr<RecordingSource> source, const Judged& judged);
     void readNext();
 
-    std::string text_;
-    std::size_t next_ = 0;      // where the next event's line begins
-    std::size_t wholeEnd_ = 0;  // the end of the last whole line
+    std::unique_ptr<RecordingSource> source_;
+    std::unique_ptr<RecordingLines> lines_;
+    std::size_t left_ = 0;  // the events not yet taken, the next one among them
     std::size_t line_ = 2;
     std::optional<std::size_t> cutLine_;
+    std::string fault_;
     // The next event, read once: the replay peeks at it whenever the game asks for the break,
     // which it does at every text it prints.
     RecordingEvent nextEvent_;

@@ -3,6 +3,8 @@
 
 #include <getopt.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -49,9 +51,14 @@ std::string longName(int code)
     return {};
 }
 
-// A speed of the replay: a number of 0 or more, written in full.
+// A speed of the replay: a number of 0 or more, written in full, with no blank around it
+// (strtod would pass over one in front).
 std::optional<double> speedOf(const char* text)
 {
+    const std::string_view written = text;
+    if (std::any_of(written.begin(), written.end(),
+                    [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }))
+        return std::nullopt;
     char* end = nullptr;
     errno = 0;
     const double speed = std::strtod(text, &end);

@@ -11,12 +11,14 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "console/host.hpp"
 #include "flow/program_end.hpp"
 #include "posix/posix_save_store.hpp"
 #include "posix/recording_file.hpp"
+#include "posix/run_files.hpp"
 #include "posix/transcript.hpp"
 #include "recording/recording_format.hpp"
 #include "terminal/command_line.hpp"
@@ -63,28 +65,33 @@ void openTerminal(Terminal& terminal, bool plain)
     if (terminal.typedAt) terminal.keys.emplace(STDIN_FILENO);
 }
 
-// The recording to replay, read and judged whole before anything else is opened: a refused
-// one starts no game and empties no file of --record.
-std::optional<RecordingText> readReplay(const CommandLine& options, std::string& failure)
+// The recording to replay, judged whole as it is read before anything else is opened: a
+// refused one starts no game and empties no file of --record.
+std::optional<RecordingText> openReplay(const CommandLine& options, RunFiles& files,
+                                        std::string& failure)
 {
     if (!options.replay) return std::nullopt;
-    RecordingRead read = readRecordingFile(*options.replay);
-    if (read.complaint.empty()) {
-        if (const auto fault = RecordingText::judge(read.text))
-            read.complaint = "the recording '" + *options.replay + "' " + *fault;
-    }
-    if (!read.complaint.empty()) {
-        failure = read.complaint;
+    auto opened = openRecordingFile(*options.replay, files);
+    if (auto* complaint = std::get_if<std::string>(&opened)) {
+        failure = *complaint;
         return std::nullopt;
     }
-    return RecordingText(std::move(read.text));
+    auto judged =
+        RecordingText::open(std::move(std::get<std::unique_ptr<RecordingSource>>(opened)));
+    if (auto* fault = std::get_if<std::string>(&judged)) {
+        failure = "the recording '" + *options.replay + "' " + *fault;
+        return std::nullopt;
+    }
+    return std::move(std::get<RecordingText>(judged));
 }
 
 // What the replay has to say after the game: where it went astray, or a last line cut short.
 void noteReplay(const std::string& path, const Replay& replay, std::vector<std::string>& notes)
 {
     const std::string named = "the recording '" + path + "'";
-    if (const auto cut = replay.recording->cutLine())
+    if (!replay.recording->fault().empty())
+        notes.push_back(named + " " + replay.recording->fault() + "; the replay ended there");
+    else if (const auto cut = replay.recording->cutLine())
         notes.push_back(named + " ends in the middle of line " + std::to_string(*cut) +
                         ", which was not replayed");
     if (!replay.note.empty()) notes.push_back(named + ": " + replay.note);
@@ -94,17 +101,21 @@ void noteReplay(const std::string& path, const Replay& replay, std::vector<std::
 // cut short, goes to the error stream.
 int play(const CommandLine& options, std::string& failure, std::vector<std::string>& notes)
 {
-    std::optional<RecordingText> recorded = readReplay(options, failure);
+    RunFiles files;  // each file of the run a file of its own
+    std::optional<RecordingText> recorded = openReplay(options, files, failure);
     if (options.replay && !recorded) return STATUS_FAILURE;
     std::optional<Transcript> transcript;  // opened before any terminal mode
     std::optional<RecordingFile> recording;
     Terminal terminal;
     try {
-        if (options.transcript) transcript.emplace(*options.transcript);
-        if (options.record) recording.emplace(*options.record);
+        if (options.transcript) transcript.emplace(*options.transcript, files);
+        if (options.record) recording.emplace(*options.record, files);
         openTerminal(terminal, options.plain);
     } catch (const std::exception&) {
         failure = describeFailure();
+        // A file this start made, and left empty, goes again with the game that never began.
+        if (transcript) transcript->abandon();
+        if (recording) recording->abandon();
         return STATUS_FAILURE;
     }
     std::optional<Replay> replay;

@@ -187,6 +187,19 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             "",
             "vellumore: option '--speed' needs a number of 0 or more, not '-1'" + TRY_HELP},
+        // strtod would pass over a blank in front; none is taken anywhere.
+        CommandLineCase{
+            "SpeedWithABlankInFront",
+            {"--replay", "r.txt", "--speed", " 2"},
+            2,
+            "",
+            "vellumore: option '--speed' needs a number of 0 or more, not ' 2'" + TRY_HELP},
+        CommandLineCase{
+            "SpeedWithATabInFront",
+            {"--replay", "r.txt", "--speed=\t2"},
+            2,
+            "",
+            "vellumore: option '--speed' needs a number of 0 or more, not '\t2'" + TRY_HELP},
         CommandLineCase{"SpeedWithoutANumber",
                         {"--replay", "r.txt", "--speed"},
                         2,

@@ -182,7 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
         // which has ended.
         DamagedCase{"CutMidLine", HEADER + "key 32\nkey 11", 0,
                     "the recording 'r.rec' ends in the middle of line 3, which was not replayed",
-                    true}),
+                    true},
+        // As an editor elsewhere may have written it: read as if its lines ended in LF.
+        DamagedCase{
+            "LinesEndingInCarriageReturnAndLineFeed", "vellumore-recording 1\r\nkey 32\r\nkey 11",
+            0, "the recording 'r.rec' ends in the middle of line 3, which was not replayed", true}),
     caseName<DamagedCase>);
 
 }  // namespace

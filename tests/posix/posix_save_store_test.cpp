@@ -281,6 +281,7 @@ TEST_F(SaveFileTest, ALinkToNothingIsRefusedAndCreatesNothing)
         const std::optional<FileError> error = PosixSaveStore().write("new");
         ASSERT_TRUE(error.has_value()) << to;
         EXPECT_EQ(error->errorNumber, ERROR_PATH_NOT_FOUND) << to;
+        EXPECT_EQ(loadError(), ERROR_FILE_NOT_FOUND) << to;
         EXPECT_FALSE(std::filesystem::exists(to)) << to;
         EXPECT_EQ(testing::directoryNames("saves"), Names{});
     }
@@ -292,7 +293,7 @@ struct PlantedLinkCase {
     mode_t folderMode;
     uid_t linkOwner;    // who planted game.sav
     uid_t folderOwner;  // whose the folder is
-    bool followed;      // whether the save may go through the link to the player's file
+    bool followed;      // whether the save and the load may go through the link to the file
 };
 
 void PrintTo(const PlantedLinkCase& row, std::ostream* out) { *out << row.name; }
@@ -304,7 +305,9 @@ TEST_P(PlantedLinkTest, IsFollowedOnlyWhereTheKernelWouldFollowIt)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can plant a link in someone else's name";
     const PlantedLinkCase& row = GetParam();
-    writeFileBytes("profile", "the player's own file");
+    // A saved game, so that a load the link leads to would take it.
+    const std::string theFile = newGameText();
+    writeFileBytes("profile", theFile);
     std::filesystem::create_directory("shared");
     ASSERT_EQ(::chmod("shared", row.folderMode), 0);
     ASSERT_EQ(::chown("shared", row.folderOwner, row.folderOwner), 0);
@@ -313,17 +316,20 @@ TEST_P(PlantedLinkTest, IsFollowedOnlyWhereTheKernelWouldFollowIt)
     ASSERT_EQ(::lchown(link.c_str(), row.linkOwner, row.linkOwner), 0);
     std::filesystem::current_path("shared");
 
+    const int loaded = loadError();
     const std::optional<FileError> error = PosixSaveStore().write("new");
     std::filesystem::current_path(directory.path());
     EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link itself stays";
     if (row.followed) {
+        EXPECT_EQ(loaded, 0);
         EXPECT_FALSE(error.has_value());
         EXPECT_EQ(fileBytes("profile"), "new");
         return;
     }
+    EXPECT_EQ(loaded, ERROR_PERMISSION_DENIED) << "the load reads no file the link's planter chose";
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->errorNumber, ERROR_PERMISSION_DENIED);
-    EXPECT_EQ(fileBytes("profile"), "the player's own file");
+    EXPECT_EQ(fileBytes("profile"), theFile);
     EXPECT_EQ(testing::directoryNames("shared"), Names{"game.sav"}) << "nothing left beside";
 }
 
