@@ -192,7 +192,8 @@ const version = createHash('sha256')
   .slice(0, 16);
 const offline = [...published.keys()].sort();
 const { code: workerScript } = await minify(
-  `const VERSION = '${version}';\nconst FILES = ${JSON.stringify(offline)};\n\n` + worker,
+  `const VERSION = '${version}';\nconst FILES = ${JSON.stringify(offline)};\n` +
+    `const PAGE = '${createHash('sha256').update(html).digest('hex')}';\n\n${worker}`,
   { compress: true, mangle: true },
 );
 

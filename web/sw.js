@@ -2,12 +2,36 @@
 // without the network. A new version is fetched and kept beside the old one while the old one
 // goes on serving; it takes over only when the page asks it to (the player's "Reload"), so
 // no code changes under a running game. web/publish.mjs puts this version's VERSION (from the
-// files' content) and FILES (their names) in front of this script.
-/* global VERSION, FILES */
+// files' content), FILES (their names) and PAGE (the SHA-256 of its index.html) in front of
+// this script.
+/* global VERSION, FILES, PAGE */
 const CACHE = `vellumore-${VERSION}`;
 
+function hex(digest) {
+  return [...new Uint8Array(digest)].map((byte) => byte.toString(16).padStart(2, '0')).join('');
+}
+
+// The kept set is one version's: a deploy that lands between the fetch of this script and
+// its install would hand it the next version's index.html, whose files are not in FILES, and
+// an offline reload would show a page without its script. Such an install fails, and leaves
+// nothing kept; the next visit fetches a worker that matches.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(['./', ...FILES])));
+  event.waitUntil(
+    (async () => {
+      try {
+        const page = await fetch('./', { cache: 'no-cache' });
+        if (!page.ok) throw new Error(`index.html: ${page.status}`);
+        if (hex(await crypto.subtle.digest('SHA-256', await page.clone().arrayBuffer())) !== PAGE)
+          throw new Error('index.html is of another version than this worker');
+        const cache = await caches.open(CACHE);
+        await cache.addAll(FILES);
+        await cache.put('./', page);
+      } catch (failure) {
+        await caches.delete(CACHE);
+        throw failure;
+      }
+    })(),
+  );
 });
 
 // The versions before this one go once it serves.

@@ -165,3 +165,62 @@ test('a new version is kept in the background and offered; the running game goes
     await server.close();
   }
 });
+
+test('a deploy between the fetch of the worker and its install keeps nothing mixed', async () => {
+  // The worker of this build meets the next build's index.html: its install must fail, and
+  // leave nothing kept; once the two match again, the worker installs.
+  let deployed = true;
+  const server = await servePage(PAGE_DIR, {
+    change: (path, bytes) =>
+      path === 'index.html' && deployed
+        ? Buffer.from(`${bytes}\n<!-- the next version -->\n`)
+        : bytes,
+  });
+  const game = await GamePage.open(chromium.browser, server.url, {
+    virtualTime: false,
+    serviceWorker: true,
+  });
+  // How an install of the worker ends, and the versions kept after it.
+  const install = () =>
+    game.page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.register('sw.js');
+      const worker = registration.installing || registration.waiting || registration.active;
+      const settled = () => worker.state === 'redundant' || worker.state === 'activated';
+      if (!settled()) {
+        await new Promise((done) =>
+          worker.addEventListener('statechange', () => settled() && done()),
+        );
+      }
+      const kept = (await caches.keys()).filter((name) => name.startsWith('vellumore-'));
+      return { state: worker.state, kept: kept.length };
+    });
+  try {
+    assert.deepEqual(await install(), { state: 'redundant', kept: 0 });
+    deployed = false;
+    assert.deepEqual(await install(), { state: 'activated', kept: 1 });
+  } finally {
+    await game.close();
+    await server.close();
+  }
+});
+
+test("when the page's own script cannot come, the page says so", async () => {
+  const server = await servePage();
+  const context = await chromium.browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.setRequestInterception(true);
+    page.on('request', (request) =>
+      /\/main\.[0-9a-f]{8}\.js$/.test(request.url()) ? request.abort() : request.continue(),
+    );
+    await page.goto(server.url, { waitUntil: 'load' });
+    await page.waitForFunction(() => !document.getElementById('ended').hidden, { timeout: 10000 });
+    assert.equal(
+      await page.$eval('#ended-text', (text) => text.textContent),
+      "The game could not be loaded: the page's script did not come. Reload the page to try again; the saved game is kept.",
+    );
+  } finally {
+    await context.close();
+    await server.close();
+  }
+});
