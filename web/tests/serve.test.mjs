@@ -23,6 +23,10 @@ before(async () => {
   symlinkSync(join(top, 'outside'), join(dir, 'elsewhere'));
   symlinkSync('../outside/secret.txt', join(dir, 'inner', 'up.txt'));
   symlinkSync('/dev/zero', join(dir, 'zero.txt'));
+  // The compressed forms beside a file are read as the file is.
+  writeFileSync(join(dir, 'inner', 'b.txt'), 'inside too');
+  symlinkSync(join(top, 'outside', 'secret.txt'), join(dir, 'inner', 'b.txt.br'));
+  symlinkSync('/dev/zero', join(dir, 'inner', 'b.txt.gz'));
   execFileSync('mkfifo', [join(dir, 'fifo.txt')]);
   server = await servePage(dir);
 });
@@ -42,6 +46,13 @@ test('a link is served only where it leads inside the folder', async () => {
   assert.deepEqual(await answer('elsewhere/secret.txt'), [404, '']);
   assert.deepEqual(await answer('inner/up.txt'), [404, '']);
   assert.deepEqual(await answer('inner'), [404, ''], 'a folder is no file');
+  for (const encoding of ['br', 'gzip']) {
+    const response = await fetch(server.url + 'inner/b.txt', {
+      headers: { 'Accept-Encoding': encoding },
+    });
+    assert.equal(response.headers.get('content-encoding'), encoding);
+    assert.equal(await response.text(), 'inside too', encoding);
+  }
 });
 
 test('a FIFO and a link to an endless device are refused, and the server goes on', async () => {
