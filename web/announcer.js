@@ -14,7 +14,7 @@ const asks = (line) => line.startsWith(PROMPT) || /\?\s*$/.test(line);
 
 export function createAnnouncer(region) {
   let current = null; // the line being written at the last update: { text, said, asking }
-  let turns = [{ command: '', lines: [] }];
+  let turns = [{ answer: '', lines: [] }];
   let readBack = false;
 
   function add(text) {
@@ -26,8 +26,8 @@ export function createAnnouncer(region) {
     while (region.children.length > 1) region.firstElementChild.remove();
   }
   const turn = () => turns[turns.length - 1];
-  function beginTurn(command) {
-    turns.push({ command, lines: [] });
+  function beginTurn(answer) {
+    turns.push({ answer, lines: [] });
     if (turns.length > TURNS_KEPT) turns = turns.slice(-TURNS_KEPT);
   }
 
@@ -49,8 +49,9 @@ export function createAnnouncer(region) {
         const added = line.slice(current.said);
         if (current.asking) {
           // The player's answer: a new turn begins with it.
-          beginTurn(line);
-          if (readBack && added.trim() !== '') said.push(added.trim());
+          const answer = added.trim();
+          beginTurn(answer);
+          if (readBack && answer !== '') said.push(answer);
         } else {
           tell(added);
         }
@@ -74,14 +75,15 @@ export function createAnnouncer(region) {
     // A new run: nothing of the last one is said again.
     clear() {
       current = null;
-      turns = [{ command: '', lines: [] }];
+      turns = [{ answer: '', lines: [] }];
     },
     setReadBack(on) {
       readBack = on;
     },
-    // The turns kept, the newest last: what the player answered, and what the game said to it.
+    // The turns kept, the oldest first: what the player answered (the command typed, the key
+    // of a question; nothing for the first), and the lines the game said to it.
     turns() {
-      return turns.filter((each) => each.lines.length > 0 || each.command !== '');
+      return turns.filter((each) => each.lines.length > 0 || each.answer !== '');
     },
     // Says the text again (as one addition, whatever was said before).
     say(text) {

@@ -14,6 +14,13 @@ function cutToFit(text, room) {
   return text.slice(0, Math.max(0, cut));
 }
 
+// The text with its capitals lowered, the keys' escape sequences (the arrows' "\x1b[A", an Alt
+// key's "\x1bA") left as they are.
+export const lowered = (text) =>
+  text.replace(/\x1b(\[[0-9;?]*)?[\s\S]|[A-Z]+/g, (part) =>
+    part.startsWith('\x1b') ? part : part.toLowerCase(),
+  );
+
 export function createBridge(terminal) {
   let input = '';
   let largest = Infinity; // the game's type-ahead bound, once the game is there

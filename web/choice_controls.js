@@ -1,6 +1,7 @@
 // The player's choices as controls: the reading view, the high contrast theme and the text
 // size. Each shows the choice as it stands (the reading view's follows the window's width
 // until the player chooses) and changes it.
+import { contrastShown } from './choices.js';
 
 export function offerChoices(page) {
   const readingSwitch = document.getElementById('reading-switch');
@@ -8,7 +9,7 @@ export function offerChoices(page) {
   const fontSize = document.getElementById('font-size');
   function showChoices(choices) {
     readingSwitch.checked = page.readingShown();
-    contrastSwitch.checked = choices.contrast;
+    contrastSwitch.checked = contrastShown(choices);
     fontSize.value = String(choices.fontSize);
   }
   readingSwitch.addEventListener('change', () => page.choose({ reading: readingSwitch.checked }));

@@ -9,12 +9,22 @@ import { offerChoices } from './choice_controls.js';
 import { offerSavedGame } from './saved_game.js';
 import { offerTranscript } from './transcript.js';
 import { offerRecordings } from './recording.js';
+import { offerSayAgain } from './say_again.js';
+import { offerKeysNote } from './keys_note.js';
 import { keepForOffline } from './offline.js';
 import { TITLE_FRAME, TITLE_LINES } from './title.js';
 
 // The page's controls, each a module that finds its own elements and works through the page
 // (web/page.js): a new control is one more module and one more name here.
-const CONTROLS = [offerMap, offerChoices, offerSavedGame, offerTranscript, offerRecordings];
+const CONTROLS = [
+  offerMap,
+  offerChoices,
+  offerSavedGame,
+  offerTranscript,
+  offerRecordings,
+  offerSayAgain,
+  offerKeysNote,
+];
 
 // Off the way to the title: the copy for offline play is made once the page has loaded.
 window.addEventListener('load', () => keepForOffline(), { once: true });

@@ -64,7 +64,6 @@ export function offerMap(page) {
     map.current = room;
     map.draw();
     page.reading.expectHeading(map.plan.rooms[room].name);
-    page.gameEvent();
   };
   map.gameSaved = function () {
     // The map is a help only: a storage that refuses it loses nothing of the game.

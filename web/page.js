@@ -2,11 +2,11 @@
 // show, the page's messages, its files, and the runs. Each of the page's controls is a
 // module of its own that offers itself to the page (main.js offers them all): it finds its
 // elements, and works through what the page gives here.
-import { createBridge } from './bridge.js';
+import { createBridge, lowered } from './bridge.js';
 import { createReadingView } from './reading.js';
 import { createScreen, themeFor } from './screen.js';
 import { createRuns } from './runs.js';
-import { loadChoices, keepChoices } from './choices.js';
+import { loadChoices, keepChoices, contrastShown, CONTRAST_WISH } from './choices.js';
 import { GAME_FACTS } from './game_facts.js';
 import { download, downloadText, offerFile } from './files.js';
 
@@ -30,11 +30,22 @@ export async function createPage(first) {
   const { terminal } = screen;
   const keys = createBridge(terminal);
   if (drawFirst) keys.drawnBefore(first.screen);
-  terminal.onData(keys.arrive);
-  const reading = createReadingView({ send: keys.arrive, typingWaits: keys.waiting });
+  // What the player types, on the screen or in the reading view's box: the page's last
+  // message is old news then, and a capital a phone's keyboard adds is lowered (the game's
+  // words are all lower case; only the page reads so).
+  const status = document.getElementById('status');
+  function typed(data) {
+    status.textContent = '';
+    keys.arrive(lowered(data));
+  }
+  terminal.onData(typed);
+  const reading = createReadingView({
+    send: typed,
+    typingWaits: keys.waiting,
+    keysBack: () => page.giveBackKeys(),
+  });
   reading.showBefore(first.lines.finished, first.lines.current);
 
-  const status = document.getElementById('status');
   // What the controls hear: `game` once the game is there (before its first run), `choices`
   // each time the choices have been applied.
   const listeners = { game: [], choices: [] };
@@ -54,12 +65,9 @@ export async function createPage(first) {
     hear(event, listener) {
       listeners[event].push(listener);
     },
+    // A message of the page's, which stays until the player acts.
     say(text) {
       status.textContent = text;
-    },
-    // Something happened in the game: the page's last message is old news.
-    gameEvent() {
-      page.say('');
     },
     // Typing, as if from the keyboard.
     type: keys.arrive,
@@ -114,7 +122,7 @@ export async function createPage(first) {
 
   function applyChoices() {
     const shown = readingShown();
-    document.body.classList.toggle('contrast', choices.contrast);
+    document.body.classList.toggle('contrast', contrastShown(choices));
     document.documentElement.style.setProperty('--reading-font', `${choices.fontSize}px`);
     terminal.options.theme = themeFor(choices);
     // Rows the widget drew while its screen was hidden had no measure of the font's glyphs:
@@ -127,6 +135,7 @@ export async function createPage(first) {
     tell('choices', choices);
   }
   narrow.addEventListener('change', () => applyChoices());
+  CONTRAST_WISH.addEventListener('change', () => applyChoices());
   applyChoices();
   // The keys go to the screen once it is painted: taken before, the focus would cost its
   // first drawing a layout of its own.

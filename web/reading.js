@@ -8,6 +8,7 @@
 // not announced: the announcer (web/announcer.js) tells a screen reader what the game said.
 
 import { createAnnouncer } from './announcer.js';
+import { lowered } from './bridge.js';
 
 import { GAME_FACTS } from './game_facts.js';
 
@@ -16,7 +17,9 @@ const BACKSPACE = '\x7f';
 const BREAK_KEY = GAME_FACTS.breakKey;
 const PROMPT = '>';
 
-export function createReadingView({ send, typingWaits }) {
+// `send` takes what the player types, `typingWaits` says whether typing waits for the game,
+// `keysBack` hands the keyboard to where the view shown types (its box, or the screen).
+export function createReadingView({ send, typingWaits, keysBack }) {
   const view = document.getElementById('reading');
   const log = document.getElementById('reading-log');
   const box = document.getElementById('reading-input');
@@ -120,7 +123,7 @@ export function createReadingView({ send, typingWaits }) {
   // What the player types into the box goes to the game as it is typed, so that a question's
   // one key answers at once and the game edits the line as on its own screen.
   box.addEventListener('input', () => {
-    const now = box.value;
+    const now = lowered(box.value);
     if (now.startsWith(typed)) send(now.slice(typed.length));
     else if (typed.startsWith(now)) send(BACKSPACE.repeat(typed.length - now.length));
     else send(KEYS.Escape + now); // changed in the middle: the line typed again
@@ -137,6 +140,22 @@ export function createReadingView({ send, typingWaits }) {
     } else if (event.ctrlKey && event.key === 'c' && box.selectionStart === box.selectionEnd) {
       event.preventDefault(); // nothing selected to copy: the break key
       send(BREAK_KEY);
+    }
+  });
+  // A key typed while the game's lines have the focus (the skip link leads there) is the
+  // game's, and the keyboard goes back to where typing goes.
+  log.addEventListener('keydown', (event) => {
+    const typing = event.key.length === 1 || event.key === 'Enter';
+    if (!typing || event.altKey || event.ctrlKey || event.metaKey) return;
+    event.preventDefault();
+    keysBack();
+    if (!reading.shown()) {
+      send(event.key === 'Enter' ? KEYS.Enter : event.key);
+    } else if (event.key === 'Enter') {
+      form.requestSubmit();
+    } else {
+      box.value += event.key;
+      box.dispatchEvent(new Event('input'));
     }
   });
   form.addEventListener('submit', (event) => {

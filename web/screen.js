@@ -3,6 +3,7 @@
 // itself (copying, and the way out to the page's controls).
 import { Terminal } from './xterm.mjs';
 import { PC_THEME, CONTRAST_THEME } from './themes.js';
+import { contrastShown } from './choices.js';
 import { GAME_FACTS } from './game_facts.js';
 
 const COLUMNS = GAME_FACTS.screenColumns;
@@ -16,7 +17,10 @@ const TITLE_PAINT_LONGEST = 100;
 
 const FONT_FAMILY = '"DejaVu Sans Mono", "Liberation Mono", monospace';
 
-export const themeFor = (choices) => (choices.contrast ? CONTRAST_THEME : PC_THEME);
+export const themeFor = (choices) => (contrastShown(choices) ? CONTRAST_THEME : PC_THEME);
+
+// The cursor blinks as a PC's does, unless the system asks for less motion.
+const LESS_MOTION = matchMedia('(prefers-reduced-motion: reduce)');
 
 // The screen in `element`, sized by `choices.fontSize`; `first` is the widget's first update,
 // drawn in its first drawing when `drawFirst`.
@@ -51,7 +55,7 @@ export async function createScreen(element, choices, { first, drawFirst }) {
     theme: themeFor(choices),
     fontFamily: FONT_FAMILY,
     fontSize: likelySize(roomForScreen()),
-    cursorBlink: false,
+    cursorBlink: !LESS_MOTION.matches,
     drawBoldTextInBrightColors: false,
   });
   // Taken in before the widget opens, so that its first drawing is the title and no empty
@@ -92,6 +96,9 @@ export async function createScreen(element, choices, { first, drawFirst }) {
     fitted = { room, size };
   }
   addEventListener('resize', fit);
+  LESS_MOTION.addEventListener('change', () => {
+    terminal.options.cursorBlink = !LESS_MOTION.matches;
+  });
   return { terminal, painted, fit };
 }
 

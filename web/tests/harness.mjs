@@ -182,6 +182,13 @@ export class GamePage {
     });
   }
 
+  // The system's wishes (prefers-contrast, forced-colors, ...), through the browser's own
+  // emulation, which knows more of them than puppeteer's; they hold across reloads.
+  async wish(features) {
+    this.media = this.media || (await this.page.createCDPSession());
+    await this.media.send('Emulation.setEmulatedMedia', { features });
+  }
+
   // Every node of the accessibility tree, as a list.
   async accessibilityNodes() {
     const all = [];

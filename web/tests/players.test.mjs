@@ -110,25 +110,36 @@ test("the accessibility tree has the game's lines as a log, and the map in words
     );
   }));
 
-test('axe finds no serious or critical WCAG 2.1 A or AA fault in the high contrast theme', () =>
-  withGame(async (game) => {
-    await game.page.click('#contrast-switch');
-    await answerLoadQuestion(game, 'n');
-    await game.waitForText(TAVERN);
-    for (const reading of [false, true]) {
-      if (reading) await game.page.click('#reading-switch');
-      await game.page.addScriptTag({ path: AXE });
-      const faults = await game.page.evaluate(async () => {
-        const result = await window.axe.run(document, {
-          runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
+for (const [how, start] of [
+  ['the switch', (game) => game.page.click('#contrast-switch')],
+  [
+    'the system (prefers-contrast: more)',
+    async (game) => {
+      await game.wish([{ name: 'prefers-contrast', value: 'more' }]);
+      await game.reload();
+    },
+  ],
+]) {
+  test(`axe finds no serious or critical WCAG 2.1 A or AA fault in the high contrast theme, started by ${how}`, () =>
+    withGame(async (game) => {
+      await start(game);
+      await answerLoadQuestion(game, 'n');
+      await game.waitForText(TAVERN);
+      for (const reading of [false, true]) {
+        if (reading) await game.page.click('#reading-switch');
+        await game.page.addScriptTag({ path: AXE });
+        const faults = await game.page.evaluate(async () => {
+          const result = await window.axe.run(document, {
+            runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
+          });
+          return result.violations
+            .filter((fault) => fault.impact === 'serious' || fault.impact === 'critical')
+            .map((fault) => `${fault.id}: ${fault.nodes.map((node) => node.target).join(' ')}`);
         });
-        return result.violations
-          .filter((fault) => fault.impact === 'serious' || fault.impact === 'critical')
-          .map((fault) => `${fault.id}: ${fault.nodes.map((node) => node.target).join(' ')}`);
-      });
-      assert.deepEqual(faults, [], reading ? 'the reading view' : 'the screen');
-    }
-  }));
+        assert.deepEqual(faults, [], reading ? 'the reading view' : 'the screen');
+      }
+    }));
+}
 
 test("Shift+Tab leaves the terminal for the page's controls, and Tab stays in the game", () =>
   withGame(async (game) => {
@@ -143,13 +154,30 @@ test("Shift+Tab leaves the terminal for the page's controls, and Tab stays in th
     await game.press('Tab');
     await game.page.keyboard.up('Shift');
     assert.equal(await focused(), false, 'Shift+Tab leaves');
-    assert.equal(await game.page.evaluate(() => document.activeElement.id), 'download');
+    assert.equal(await game.page.evaluate(() => document.activeElement.id), 'say-again');
     await game.press('Tab');
-    assert.equal(await game.page.evaluate(() => document.activeElement.id), 'upload');
+    assert.equal(await game.page.evaluate(() => document.activeElement.id), 'say-earlier');
     assert.match(
       await game.page.$eval('#keys-note', (note) => note.textContent),
-      /Shift\+Tab leaves the game/,
+      /Shift\+Tab leaves the game for the page's buttons/,
     );
+  }));
+
+test('in the reading view the keys note says where Shift+Tab goes, and it goes there', () =>
+  withGame(async (game) => {
+    await game.page.click('#reading-switch');
+    await game.page.focus('#reading-input');
+    const note = await game.page.$eval('#keys-note', (note) => note.textContent);
+    assert.match(note, /Shift\+Tab goes back to the game's lines/);
+    assert.doesNotMatch(note, /leaves the game/);
+    await game.page.keyboard.down('Shift');
+    await game.press('Tab');
+    await game.page.keyboard.up('Shift');
+    assert.equal(await game.page.evaluate(() => document.activeElement.id), 'reading-log');
+    // A key typed there is the game's, and typing goes on in the box.
+    await game.type(' ');
+    await game.waitForText('(y/n)?');
+    assert.equal(await game.page.evaluate(() => document.activeElement.id), 'reading-input');
   }));
 
 for (const [width, height] of [
@@ -289,7 +317,7 @@ test('an upload asks before it replaces the save kept here, and at the load ques
     await game.upload(file);
     assert.match(await game.status(), /loads at the next y/);
     await game.enter('s', 'By a large Fountain');
-    assert.equal(await game.status(), '', 'the message goes at the next game event');
+    assert.equal(await game.status(), '', 'the message goes once the player types');
 
     await game.reload();
     await game.press('Enter');
@@ -297,6 +325,11 @@ test('an upload asks before it replaces the save kept here, and at the load ques
     await game.upload(file);
     await game.waitForText('Loading...Done.');
     await game.waitForText(TAVERN);
+    await game.waitForText(/\n>\s*$/);
+    // The game's own lines after it, the loaded room and the next prompt, leave it standing.
+    assert.equal(await game.status(), 'Saved game uploaded: it loads now.');
+    await game.enter('look', TAVERN);
+    assert.equal(await game.status(), '');
   }));
 
 test('a run ended by a fatal report says the report again beside Play again', () =>

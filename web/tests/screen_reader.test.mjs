@@ -134,3 +134,56 @@ test("a fight is announced as it goes, without its lone prompts or the player's 
       logged.filter((line) => line !== PROMPT && line.trim() !== ''),
     );
   }));
+
+// The key with Alt held, as a player presses it.
+async function altKey(game, key) {
+  await game.page.keyboard.down('Alt');
+  await game.press(key);
+  await game.page.keyboard.up('Alt');
+}
+
+test('Say again and its keys say the last turn again, and step back and forth through the turns', () =>
+  withGame(async (game) => {
+    await startRecorded(game, { width: 1280, height: 800 });
+    await game.enter('s', FOUNTAIN);
+    const fountain = (await answerTo(game, 's')).join('\n');
+    await game.enter('i', /You are carrying/);
+    const carrying = (await answerTo(game, 'i')).join('\n');
+    await game.page.waitForFunction(() => window.vellumorePage.reading.lines().at(-1) === '>');
+    const logged = await readingLines(game);
+    await announcedSince(game.page);
+
+    await altKey(game, 'KeyR');
+    await altKey(game, 'ArrowUp');
+    await altKey(game, 'ArrowDown');
+    await altKey(game, 'ArrowDown');
+    await game.page.click('#say-earlier');
+    await game.page.click('#say-again');
+    const texts = (await announcedSince(game.page)).map((each) => each.text);
+    const turns = await game.page.evaluate(
+      () => window.vellumorePage.reading.announcer.turns().length,
+    );
+    assert.deepEqual(texts, [
+      carrying,
+      `Turn ${turns - 1} of ${turns}, after s:\n${fountain}`,
+      `Turn ${turns} of ${turns}, after i:\n${carrying}`,
+      'This is the newest turn.',
+      `Turn ${turns - 1} of ${turns}, after s:\n${fountain}`,
+      carrying,
+    ]);
+    assert.deepEqual(await readingLines(game), logged, 'the game saw none of those keys');
+    assert.equal(await game.page.evaluate(() => document.activeElement.id), 'say-again');
+  }));
+
+test('Read my commands back says the command before its answer, and is remembered', () =>
+  withGame(async (game) => {
+    await game.page.click('#read-back');
+    await startRecorded(game, { width: 1280, height: 800 });
+    assert.equal(await game.page.$eval('#read-back', (box) => box.checked), true);
+    await game.enter('s', FOUNTAIN);
+    await game.page.waitForFunction(() => window.vellumorePage.reading.lines().at(-1) === '>');
+    const said = await announcedSince(game.page);
+    assert.deepEqual(said, [
+      { region: 'said', text: ['s', ...(await answerTo(game, 's'))].join('\n') },
+    ]);
+  }));
