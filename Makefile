@@ -76,9 +76,13 @@ release:
 # PREFIX/games/vellumore, the man page, the docs, the menu entry; DESTDIR is honoured.
 # installed.txt lists what was put down, the folders the install made too.
 PREFIX ?= /usr/local
+# The prefix goes to the script through the environment, so that the shell reads none of it:
+# a blank or a quote in it is part of the folder's name. The folders it makes are 0755 whatever
+# the umask of whoever installs (root's 077 would leave /usr/local/games to root alone).
+install: export VELLUMORE_PREFIX := $(PREFIX)
 install: release
-	@cmake -DBUILD_DIR=build/release -DPREFIX=$(PREFIX) -DLIST=build/release/installed.txt \
-	       -P packaging/install.cmake
+	@umask 022 && cmake -DBUILD_DIR=build/release -DPREFIX="$$VELLUMORE_PREFIX" \
+	       -DLIST=build/release/installed.txt -P packaging/install.cmake
 
 # What the last install put down, as installed.txt lists it.
 uninstall:

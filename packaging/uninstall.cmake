@@ -1,6 +1,7 @@
 # `make uninstall`: removes what `make install` put down, as install.cmake listed it in
 # MANIFEST (the files, then the folders the install made, the deepest first), and nothing
-# else: a folder that has come to hold something else stays. Run as a script:
+# else: a folder that has come to hold something else stays, and so does a folder put where
+# a file was. A file is removed whatever it holds now, changed or not. Run as a script:
 # cmake -DMANIFEST=build/release/installed.txt -P uninstall.cmake
 
 if(NOT DEFINED MANIFEST OR NOT EXISTS ${MANIFEST})
@@ -10,7 +11,10 @@ file(STRINGS ${MANIFEST} installed)
 foreach(line IN LISTS installed)
   if(line MATCHES "^file (.*)$")
     set(path ${CMAKE_MATCH_1})
-    if(EXISTS ${path} OR IS_SYMLINK ${path})
+    if(IS_DIRECTORY ${path} AND NOT IS_SYMLINK ${path})
+      # A folder has come where the install put a file: it is someone's, and stays.
+      message(STATUS "Leaving ${path}/: a folder now, not the file installed there")
+    elseif(EXISTS ${path} OR IS_SYMLINK ${path})
       message(STATUS "Removing ${path}")
       file(REMOVE ${path})
     endif()
