@@ -93,6 +93,7 @@ Key Console::pollKey()
 
 Key Console::waitKey()
 {
+    host_.keyWanted(screen_);
     for (;;) {
         Key key = pollKey();  // which presented the screen if no key was waiting
         if (!key.empty()) return key;
@@ -137,6 +138,7 @@ std::string Console::readLine()
     printText(std::string_view(&INPUT_PROMPT, 1));
     present();  // the answer to the last line goes out, even when the next is typed already
     const std::string typed = editLine();
+    host_.lineEntered(screen_);
     endLine();
     return firstItem(typed);
 }

@@ -50,12 +50,24 @@ public:
     // Block until the clock reaches `tickDeadline`, whatever keys arrive meanwhile: the
     // type-ahead is full, so none of them could end the wait. May return early, as above.
     virtual void waitForTick(double tickDeadline) = 0;
+    // Block until the clock reaches `tickDeadline` as it passes for someone watching, whatever
+    // the input holds or has stopped holding: the pause of a replay. Keys that arrive wait for
+    // the game. May return early, as above; the break key must still be seen.
+    virtual void waitWatched(double tickDeadline) { waitForTick(tickDeadline); }
     // The clock: ticks since midnight, with a fraction.
     virtual double ticksSinceMidnight() = 0;
     // The clock as a random roll reads it. Only a test host makes this differ.
     virtual double ticksForRoll() { return ticksSinceMidnight(); }
     // The break key was pressed, or the input has ended: the program must stop.
     virtual bool breakRequested() = 0;
+
+    // Where the player's commands begin and end, for a recording and a replay that steps by
+    // them; other hosts ignore both. The game is about to wait for the player's next key (the
+    // title's, an answer's, a key of a line), the screen as it stands:
+    virtual void keyWanted(const Screen& /*screen*/) {}
+    // A line was entered at the prompt, a command of the player's: the screen shows it, before
+    // its answer.
+    virtual void lineEntered(const Screen& /*screen*/) {}
 };
 
 }  // namespace vellumore

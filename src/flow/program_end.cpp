@@ -7,6 +7,7 @@
 
 #include "command/word_completion.hpp"
 #include "console/console.hpp"
+#include "flow/game_origin.hpp"
 #include "flow/program.hpp"
 #include "flow/recording_host.hpp"
 #include "recording/play_recorder.hpp"
@@ -46,6 +47,8 @@ int playOn(Console& console, SaveStore& saves, PlayWatcher* watcher, FatalError*
     int status = STATUS_OK;
     try {
         runProgram(console, saves, watcher);
+    } catch (const ReplayRewind&) {
+        throw;  // the run starts again
     } catch (const ProgramBreak&) {
         status = STATUS_OK;
     } catch (const FatalError& error) {
@@ -64,7 +67,12 @@ int playOn(Console& console, SaveStore& saves, PlayWatcher* watcher, FatalError*
 
 }  // namespace
 
-int playToTheEnd(Host& host, SaveStore& saves, const RunSetup& setup, std::string& failure)
+namespace {
+
+// One run from the title, or from the recording's start again after a rewind, which it
+// gives back; else nothing and the status.
+int playOnce(Host& host, SaveStore& saves, const RunSetup& setup, std::string& failure,
+             std::optional<ReplayRewind>& rewind)
 {
     // From the host outwards: the replay answers first, the recording writes down what the
     // game was answered, the transcript what it showed.
@@ -76,28 +84,60 @@ int playToTheEnd(Host& host, SaveStore& saves, const RunSetup& setup, std::strin
     std::optional<Console> console;
     Host* played = &host;
     SaveStore* kept = &saves;
+    // A replay reads the keys as the recorded game did: Tab completes where it completed there.
+    const bool completion =
+        setup.replay != nullptr ? setup.replay->recording->origin().completion : setup.completion;
     try {
         if (setup.replay != nullptr) {
-            played = &replaying.emplace(*played, *setup.replay->recording, setup.replay->speed);
+            Replay& replay = *setup.replay;
+            played = &replaying.emplace(*played, *replay.recording, replay.speed);
             kept = &replayedSaves.emplace(*replaying);
+            replaying->setControls(replay.controls);
+            replaying->allowRewind(setup.record == nullptr && setup.recording == nullptr);
+            if (rewind) {
+                replaying->setSpeed(rewind->speed);
+                replaying->stopAt(rewind->command);
+            } else if (replay.at) {
+                replaying->stopAt(*replay.at, replay.controls != nullptr);
+            }
         }
         if (setup.recording != nullptr) {
-            played = &recorder.emplace(*played, host, *setup.recording);
+            played = &recorder.emplace(*played, host, *setup.recording, thisGame(completion));
             kept = &recordedSaves.emplace(*kept, *recorder);
         }
         if (setup.record != nullptr) played = &recording.emplace(*played, *setup.record);
         console.emplace(*played);
-        if (setup.completion) console->setCompleter(wordsAfter);
+        if (completion) console->setCompleter(wordsAfter);
     } catch (const std::exception&) {  // no memory for the screen: nothing shown yet
         failure = describeFailure();
         return STATUS_FAILURE;
     }
-    int status = playOn(*console, *kept, setup.watcher, setup.fatal, failure);
+    rewind.reset();
+    int status = STATUS_OK;
+    try {
+        status = playOn(*console, *kept, setup.watcher, setup.fatal, failure);
+    } catch (const ReplayRewind& back) {
+        rewind = back;
+        return STATUS_OK;
+    }
     if (replaying) {
+        setup.replay->speed = replaying->speed();
         setup.replay->note = replaying->note();
         if (!setup.replay->note.empty() && status == STATUS_OK) status = STATUS_FAILURE;
     }
     return status;
+}
+
+}  // namespace
+
+int playToTheEnd(Host& host, SaveStore& saves, const RunSetup& setup, std::string& failure)
+{
+    std::optional<ReplayRewind> rewind;
+    for (;;) {
+        const int status = playOnce(host, saves, setup, failure, rewind);
+        if (!rewind) return status;
+        setup.replay->recording->rewind();
+    }
 }
 
 }  // namespace vellumore

@@ -2,6 +2,8 @@
 // end, and how it ended as an exit status.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace vellumore {
@@ -12,6 +14,7 @@ class LineRecord;
 class PlayWatcher;
 class RecordingSink;
 class RecordingText;
+class ReplayControls;
 class SaveStore;
 
 inline constexpr int STATUS_OK = 0;
@@ -21,15 +24,21 @@ inline constexpr int STATUS_FAILURE = 2;      // the program itself, or its comm
 // A recording played again before the game plays on: its text, judged whole, and how much
 // faster its waits pass (0: at once). After the run, `note` says where the replay went
 // astray, or that the game ended before the recording did; empty when it went as recorded.
+// `at`: the replay stands at that command of the player's first (see ReplayHost), paused
+// for the controls, or played on live from there without them; it gets there quickly (no
+// waits, nothing drawn) where there are controls, and at its speed where there are none.
 struct Replay {
     RecordingText* recording = nullptr;
     double speed = 1;
     std::string note;
+    std::optional<std::size_t> at;
+    ReplayControls* controls = nullptr;  // the player's keys or buttons for the replay
 };
 
 // What a front end chooses for its run, besides its host.
 struct RunSetup {
-    bool completion = false;             // Tab completes words: a player at a keyboard
+    bool completion = false;             // Tab completes words: a player at a keyboard (in a
+                                         // replay: as in the recorded game)
     PlayWatcher* watcher = nullptr;      // a view beside the screen that follows the game
     LineRecord* record = nullptr;        // where the game's lines go besides the screen
     RecordingSink* recording = nullptr;  // where the game's recording goes

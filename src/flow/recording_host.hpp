@@ -29,6 +29,9 @@ public:
     double ticksSinceMidnight() override { return shown_.ticksSinceMidnight(); }
     double ticksForRoll() override { return shown_.ticksForRoll(); }
     bool breakRequested() override { return shown_.breakRequested(); }
+    void waitWatched(double tickDeadline) override { shown_.waitWatched(tickDeadline); }
+    void keyWanted(const Screen& screen) override { shown_.keyWanted(screen); }
+    void lineEntered(const Screen& screen) override { shown_.lineEntered(screen); }
 
 private:
     Host& shown_;

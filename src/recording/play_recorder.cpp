@@ -3,14 +3,19 @@
 
 #include <algorithm>
 
+#include "recording/fingerprint.hpp"
+
 namespace vellumore {
 
 using Kind = RecordingEvent::Kind;
 
-PlayRecorder::PlayRecorder(Host& played, Host& clock, RecordingSink& sink)
+PlayRecorder::PlayRecorder(Host& played, Host& clock, RecordingSink& sink,
+                           const RecordingOrigin& origin)
     : played_(played), clock_(clock), sink_(sink)
 {
     sink_.writeLine(RECORDING_HEADER);
+    if (origin.known()) sink_.writeLine(gameLine(origin));
+    sink_.writeLine(completionLine(origin));
 }
 
 void PlayRecorder::record(const RecordingEvent& event)
@@ -71,6 +76,15 @@ double PlayRecorder::ticksSinceMidnight()
 }
 
 double PlayRecorder::ticksForRoll() { return recordTicks(Kind::ROLL, played_.ticksForRoll()); }
+
+void PlayRecorder::lineEntered(const Screen& screen)
+{
+    played_.lineEntered(screen);
+    RecordingEvent event;
+    event.kind = Kind::SHOWN;
+    event.bytes = screenFingerprint(screen);
+    record(event);
+}
 
 bool PlayRecorder::breakRequested()
 {

@@ -20,14 +20,15 @@ public:
 };
 
 // Every key taken (or none), every wait with its length, every reading of the clock, and the
-// break when it comes; what the game draws is not recorded, since the replay draws it anew.
-// The first line names the format. A saved game's bytes come from the store's side
-// (RecordedSaves).
+// break when it comes; what the game draws is not recorded, since the replay draws it anew,
+// but for a fingerprint of the screen at each line entered, which the replay checks.
+// The first lines name the format and the game that made it. A saved game's bytes come from
+// the store's side (RecordedSaves).
 class PlayRecorder final : public Host {
 public:
     // `clock` times the waits without the game's asking: the live host, also where `played`
     // is a replay, whose clock readings belong to the game.
-    PlayRecorder(Host& played, Host& clock, RecordingSink& sink);
+    PlayRecorder(Host& played, Host& clock, RecordingSink& sink, const RecordingOrigin& origin);
 
     void present(const Screen& screen) override;
     std::optional<Key> takeKey() override;
@@ -36,6 +37,9 @@ public:
     double ticksSinceMidnight() override;
     double ticksForRoll() override;
     bool breakRequested() override;
+    void waitWatched(double tickDeadline) override { played_.waitWatched(tickDeadline); }
+    void keyWanted(const Screen& screen) override { played_.keyWanted(screen); }
+    void lineEntered(const Screen& screen) override;
 
     void record(const RecordingEvent& event);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/decimal.hpp"
+#include "recording/fingerprint.hpp"
 
 namespace vellumore {
 
@@ -32,6 +33,8 @@ constexpr KindWord KIND_WORDS[] = {
     {Kind::LOAD_FAILED, "load-failed", "the saved game"},
     {Kind::SAVED, "saved", "a save"},
     {Kind::SAVE_FAILED, "save-failed", "a save"},
+    {Kind::SHOWN, "shown", "the screen of a line entered"},
+    {Kind::DROPPED, "dropped", "the keys typed ahead"},
 };
 
 const KindWord& wordOf(Kind kind)
@@ -42,6 +45,11 @@ const KindWord& wordOf(Kind kind)
 }
 
 constexpr char HEX_DIGITS[] = "0123456789abcdef";
+
+bool isHex(std::string_view text)
+{
+    return text.find_first_not_of(HEX_DIGITS) == std::string_view::npos;
+}
 
 // A value rounded to `precision` significant digits in the form printf's "%.*g" gives it:
 // plain from 1e-4 to below 10^precision, else with an exponent of at least two digits.
@@ -220,15 +228,66 @@ std::optional<RecordingEvent> readArguments(Kind kind, const std::vector<std::st
             event.position = static_cast<int>(*position);
             return event;
         }
+        case Kind::SHOWN:
+            if (args.size() != 1 || args[0].size() != FINGERPRINT_DIGITS || !isHex(args[0]))
+                return std::nullopt;
+            event.bytes = args[0];
+            return event;
         case Kind::NO_KEY:
         case Kind::SAVED:
+        case Kind::DROPPED:
             if (!args.empty()) return std::nullopt;
             return event;
     }
     return std::nullopt;
 }
 
+constexpr std::string_view GAME_WORD = "game ";
+constexpr std::string_view COMPLETION_WORD = "completion ";
+
+// "game VERSION rules FINGERPRINT": a version is a word of at most 40 printable characters.
+bool readGameLine(std::string_view line, RecordingOrigin& origin)
+{
+    const auto words = wordsOf(line.substr(GAME_WORD.size()));
+    if (!words || words->size() != 3 || (*words)[1] != "rules") return false;
+    const std::string_view version = (*words)[0];
+    const std::string_view rules = (*words)[2];
+    if (version.size() > 40 || rules.size() != FINGERPRINT_DIGITS || !isHex(rules)) return false;
+    for (char c : version)
+        if (c <= ' ' || c > '~') return false;
+    origin.version = version;
+    origin.rules = rules;
+    return true;
+}
+
+// A line after the first, while the lines that name the game may come: whether it is one of
+// them (the game's line first, then the completion's, each at most once).
+enum class OriginLine { NONE, READ, DAMAGED };
+OriginLine readOriginLine(std::string_view line, std::size_t read, RecordingOrigin& origin)
+{
+    const bool gameRead = !origin.rules.empty();
+    if (read == 0 && line.starts_with(GAME_WORD))
+        return readGameLine(line, origin) ? OriginLine::READ : OriginLine::DAMAGED;
+    if (read == (gameRead ? 1u : 0u) && line.starts_with(COMPLETION_WORD)) {
+        const std::string_view value = line.substr(COMPLETION_WORD.size());
+        if (value != "on" && value != "off") return OriginLine::DAMAGED;
+        origin.completion = value == "on";
+        return OriginLine::READ;
+    }
+    return OriginLine::NONE;
+}
+
 }  // namespace
+
+std::string gameLine(const RecordingOrigin& origin)
+{
+    return std::string(GAME_WORD) + origin.version + " rules " + origin.rules;
+}
+
+std::string completionLine(const RecordingOrigin& origin)
+{
+    return std::string(COMPLETION_WORD) + (origin.completion ? "on" : "off");
+}
 
 const char* eventName(Kind kind) { return wordOf(kind).name; }
 
@@ -258,8 +317,12 @@ std::string formatEvent(const RecordingEvent& event)
         case Kind::SAVE_FAILED:
             line += ' ' + std::to_string(event.errorNumber) + ' ' + std::to_string(event.position);
             break;
+        case Kind::SHOWN:
+            line += ' ' + event.bytes;
+            break;
         case Kind::NO_KEY:
         case Kind::SAVED:
+        case Kind::DROPPED:
             break;
     }
     return line;
@@ -309,12 +372,26 @@ std::variant<RecordingText::Judged, std::string> RecordingText::scan(RecordingSo
                 return unreadable();
             case Status::TOO_LONG:
                 return "has a line longer than a recording writes, line " + std::to_string(line);
-            case Status::WHOLE:
-                if (!parseEvent(next.text))
+            case Status::WHOLE: {
+                if (judged.events == 0) {
+                    const OriginLine origin =
+                        readOriginLine(next.text, judged.originLines, judged.origin);
+                    if (origin == OriginLine::DAMAGED)
+                        return "is damaged: line " + std::to_string(line) +
+                               " does not say which game made it";
+                    if (origin == OriginLine::READ) {
+                        ++judged.originLines;
+                        break;
+                    }
+                }
+                const auto event = parseEvent(next.text);
+                if (!event)
                     return "is damaged: line " + std::to_string(line) +
                            " is no event of a recording";
                 ++judged.events;
+                if (event->kind == Kind::SHOWN) ++judged.shown;
                 break;
+            }
         }
     }
 }
@@ -341,18 +418,42 @@ RecordingText::RecordingText(std::string text)
 {
 }
 
-RecordingText::RecordingText(std::unique_ptr<RecordingSource> source, const Judged& judged)
-    : source_(std::move(source)),
-      lines_(std::make_unique<RecordingLines>(*source_, RECORDING_LINE_LARGEST)),
-      left_(judged.events),
-      cutLine_(judged.cutLine)
+RecordingOrigin RecordingText::originOf(std::string_view text)
 {
-    if (lines_->next().text != RECORDING_HEADER) {  // judged already, unless it changed
+    RecordingInMemory source(text);
+    auto judged = scan(source);
+    if (auto* read = std::get_if<Judged>(&judged)) return read->origin;
+    return {};
+}
+
+RecordingText::RecordingText(std::unique_ptr<RecordingSource> source, const Judged& judged)
+    : source_(std::move(source)), judged_(judged), cutLine_(judged.cutLine)
+{
+    readFromTheStart();
+}
+
+void RecordingText::readFromTheStart()
+{
+    lines_ = std::make_unique<RecordingLines>(*source_, RECORDING_LINE_LARGEST);
+    left_ = judged_.events;
+    line_ = 2 + judged_.originLines;
+    bool same = lines_->next().text == RECORDING_HEADER;  // judged already, unless it changed
+    for (std::size_t origin = 0; same && origin < judged_.originLines; ++origin)
+        same = lines_->next().status == RecordingLines::Status::WHOLE;
+    if (!same) {
         left_ = 0;
-        fault_ = "changed during the replay: line 1 is not what it was";
+        fault_ = "changed during the replay: its first lines are not what they were";
         return;
     }
     readNext();
+}
+
+void RecordingText::rewind() { readFromTheStart(); }
+
+void RecordingText::endHere()
+{
+    left_ = 0;
+    cutLine_.reset();
 }
 
 // The next event, read again: should it have changed since the judge read it, or could it not

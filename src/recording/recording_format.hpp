@@ -23,6 +23,24 @@ inline constexpr std::size_t RECORDING_LARGEST = 32 * 1024 * 1024;
 // The longest line: a saved game of the largest size a load reads, in hexadecimal.
 inline constexpr std::size_t RECORDING_LINE_LARGEST = 2 * (SAVE_FILE_LARGEST + 1) + 64;
 
+// Who made the recording, in the lines after the first:
+//   game 1.0 rules 5ac3e1f09b2d7c44   the version of the game, and the fingerprint of its rules
+//                                     and texts (a recording replays where they are the same)
+//   completion on                     whether Tab completed words in the game (off on pipes)
+// Recordings made before they were written have neither line: their game is not known, and
+// Tab completed words, as it did for every player at a keyboard and on the page.
+struct RecordingOrigin {
+    std::string version;  // empty: not known
+    std::string rules;    // sixteen hexadecimal digits, or empty: not known
+    bool completion = true;
+
+    bool known() const { return !rules.empty(); }
+};
+
+// The origin's lines, without their line feeds.
+std::string gameLine(const RecordingOrigin& origin);
+std::string completionLine(const RecordingOrigin& origin);
+
 // The lines, one each:
 //   key 103           a key taken: its bytes in decimal (a key without a character: 0, scan code)
 //   nokey             a key asked for when none had come
@@ -32,6 +50,9 @@ inline constexpr std::size_t RECORDING_LINE_LARGEST = 2 * (SAVE_FILE_LARGEST + 1
 //   break 12          the break: asked for, and refused that many times since the event before
 //   load 20300d0a...  the saved game's bytes as a load read them, in hexadecimal
 //   load-failed 53 1211, saved, save-failed 61 1203: a load or a save and how it ended
+//   shown 9c0e4b...   the fingerprint of the screen as a line was entered at the prompt: the
+//                     replay shows the very same screen there, or has gone astray
+//   dropped           the keys typed ahead were dropped (a replay played on live from there)
 // Numbers of ticks are written so that they read back to the very same double.
 struct RecordingEvent {
     enum class Kind {
@@ -44,13 +65,15 @@ struct RecordingEvent {
         LOAD,
         LOAD_FAILED,
         SAVED,
-        SAVE_FAILED
+        SAVE_FAILED,
+        SHOWN,
+        DROPPED
     };
     Kind kind = Kind::NO_KEY;
     Key key;                  // KEY
     double ticks = 0;         // WAIT, CLOCK, ROLL
     std::uint64_t quiet = 0;  // BREAK: the answers "no break" since the event before
-    std::string bytes;        // LOAD
+    std::string bytes;        // LOAD; SHOWN: the fingerprint
     int errorNumber = 0;      // LOAD_FAILED, SAVE_FAILED
     int position = 0;
 };
@@ -77,11 +100,20 @@ public:
     static std::variant<RecordingText, std::string> open(std::unique_ptr<RecordingSource> source);
     // A text judge() accepted.
     explicit RecordingText(std::string text);
+    // Who made a text judge() accepted.
+    static RecordingOrigin originOf(std::string_view text);
 
+    const RecordingOrigin& origin() const { return judged_.origin; }
     bool atEnd() const { return left_ == 0; }
     const RecordingEvent& peek() const { return nextEvent_; }  // the next event; not at the end
     void advance();
     std::size_t lineNumber() const { return line_; }  // the next event's line, counted from 1
+    // Back to the first event.
+    void rewind();
+    // The events from the next one on are dropped: the recording ends here.
+    void endHere();
+    // How many lines were entered at the prompt in the recorded game (its "shown" events).
+    std::size_t linesEntered() const { return judged_.shown; }
     // The line cut short at the end of the text, if there is one: its number.
     std::optional<std::size_t> cutLine() const { return cutLine_; }
     // Why the replay ended before the end it was judged to have: the file changed meanwhile,
@@ -90,15 +122,20 @@ public:
 
 private:
     struct Judged {
-        std::size_t events = 0;  // the lines after the first, up to the last whole one
+        RecordingOrigin origin;
+        std::size_t originLines = 0;  // the lines after the first that name the game
+        std::size_t events = 0;       // the lines after those, up to the last whole one
+        std::size_t shown = 0;        // the "shown" events among them
         std::optional<std::size_t> cutLine;
     };
     static std::variant<Judged, std::string> scan(RecordingSource& source);
     RecordingText(std::unique_ptr<RecordingSource> source, const Judged& judged);
     void readNext();
+    void readFromTheStart();
 
     std::unique_ptr<RecordingSource> source_;
     std::unique_ptr<RecordingLines> lines_;
+    Judged judged_;
     std::size_t left_ = 0;  // the events not yet taken, the next one among them
     std::size_t line_ = 2;
     std::optional<std::size_t> cutLine_;

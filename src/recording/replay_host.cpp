@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "console/console.hpp"
+#include "recording/fingerprint.hpp"
 
 namespace vellumore {
 
@@ -25,8 +26,75 @@ double onTheDay(double ticks)
 }  // namespace
 
 ReplayHost::ReplayHost(Host& live, RecordingText& recording, double speed)
-    : live_(live), recording_(recording), speed_(speed)
+    : live_(live), recording_(recording), speed_(speed), commands_(recording.linesEntered())
 {
+}
+
+void ReplayHost::present(const Screen& screen)
+{
+    if (!quickly_) live_.present(screen);
+}
+
+void ReplayHost::stopAt(std::size_t command, bool quickly)
+{
+    if (command < played_ || (command == played_ && begun_ && !paused_)) {
+        if (!rewindAllowed_ || !replaying()) return;
+        throw ReplayRewind{command, speed_};
+    }
+    if (command == played_ && paused_) return;  // there already
+    stop_ = command;
+    quickly_ = quickly;
+    paused_ = false;
+}
+
+void ReplayHost::playLive()
+{
+    recording_.endHere();
+    stop_.reset();
+    quickly_ = false;
+    paused_ = false;
+}
+
+void ReplayHost::standPaused()
+{
+    while (paused_ && controls_ != nullptr && replaying() && !live_.breakRequested())
+        controls_->waitPaused(*this);
+    paused_ = false;
+}
+
+void ReplayHost::keyWanted(const Screen& screen)
+{
+    if (!replaying()) return;
+    if (stop_ && *stop_ == played_) {
+        stop_.reset();
+        quickly_ = false;
+        if (controls_ == nullptr) {
+            playLive();
+            return;
+        }
+        paused_ = true;
+        live_.present(screen);
+    }
+    begun_ = true;
+    if (controls_ != nullptr && !paused_) controls_->look(*this);
+    if (paused_) live_.present(screen);
+    standPaused();
+}
+
+void ReplayHost::lineEntered(const Screen& screen)
+{
+    if (replaying() && (recording_.origin().known() || recording_.peek().kind == Kind::SHOWN)) {
+        const std::string shown = take({Kind::SHOWN}).bytes;
+        if (shown != screenFingerprint(screen)) {
+            astray_ = true;
+            astrayNote_ = "the replay went astray at line " +
+                          std::to_string(recording_.lineNumber() - 1) +
+                          " of the recording: the game showed another screen there";
+            throw ProgramBreak{};
+        }
+    }
+    ++played_;
+    begun_ = false;
 }
 
 RecordingEvent ReplayHost::take(std::initializer_list<Kind> asked)
@@ -57,21 +125,28 @@ std::optional<Key> ReplayHost::takeKey()
 
 void ReplayHost::pause(double ticks)
 {
-    if (speed_ <= 0 || !(ticks > 0)) return;
-    const double length = ticks / speed_;
+    if (controls_ != nullptr) {
+        controls_->look(*this);
+        standPaused();
+    }
+    if (quickly_ || speed_ <= 0 || !(ticks > 0)) return;
     double gone = 0;
     double before = live_.ticksSinceMidnight();
-    bool keysWaiting = false;
-    while (gone < length && !live_.breakRequested()) {
-        const double deadline = onTheDay(before + std::min(length - gone, LOOK_AGAIN_TICKS));
-        // The live host waits for keys, so that it reads its break key; keys typed meanwhile
-        // wait for the end of the replay, and end no wait of the live host but its first.
-        if (keysWaiting) live_.waitForTick(deadline);
-        live_.waitForKeyOrTick(deadline);
+    // The speed may change as the pause goes: what is left of it passes at the new one.
+    while (speed_ > 0 && gone < ticks / speed_ && !live_.breakRequested() && replaying()) {
+        const double length = ticks / speed_;
+        live_.waitWatched(onTheDay(before + std::min(length - gone, LOOK_AGAIN_TICKS)));
         const double now = live_.ticksSinceMidnight();
-        keysWaiting = ticksUntil(deadline, now) > 0;
         gone += std::max(0.0, ticksUntil(now, before));
         before = now;
+        if (controls_ == nullptr) continue;
+        const double speedBefore = speed_;
+        controls_->look(*this);
+        if (paused_) {
+            standPaused();
+            before = live_.ticksSinceMidnight();
+        }
+        gone *= speedBefore / (speed_ > 0 ? speed_ : 1);
     }
 }
 

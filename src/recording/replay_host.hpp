@@ -1,7 +1,9 @@
 // A recorded game played again, for any front end: the host between the game and the one
-// shown that answers from the recording while it lasts, and from the live host after it.
+// shown that answers from the recording while it lasts, and from the live host after it; and
+// the stepping of a replay by the player's commands, which a front end's controls drive.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -12,24 +14,56 @@
 
 namespace vellumore {
 
+class ReplayHost;
+
+// A command of the player's is a line entered at the prompt, with the keys the game took
+// before it since the command before (the title's key, the answer to the load question). A
+// replay stands "at command N" once N commands are played, where the game next waits for
+// the player's key, its screen as it stood then; at command 0 it waits at the title.
+
+// Thrown out of the run when a replay is asked to stand at a command it has passed: the run
+// starts again from the recording's first event and replays quickly (no waits, nothing drawn)
+// to there, where it stands paused. Only for a run that writes no record and no recording of
+// its own, which would hold the commands twice.
+struct ReplayRewind {
+    std::size_t command = 0;
+    double speed = 1;
+};
+
+// A front end's controls of a replay (keys, buttons), which call the replay back to pause it,
+// step it, change its speed or play on live. Asked now and then while the replay plays
+// (between the player's keys and during its waits), and while it stands paused.
+class ReplayControls {
+public:
+    virtual ~ReplayControls() = default;
+    virtual void look(ReplayHost& replay) = 0;
+    // The replay stands paused, its screen presented: returns once it is to go on (resume(),
+    // stopAt(), playLive()), or at the break. May throw ReplayRewind, through stopAt().
+    virtual void waitPaused(ReplayHost& replay) = 0;
+};
+
 // Keys, clock readings and the break come from the recording, in its order; the screen is
 // the live host's, and so is the break key, which stops the replay and the game. Each wait
 // lasts as long as it did, divided by the speed (0: not at all). When the recording ends,
-// the game plays on with the live keyboard and a live clock that goes on from the last time
-// recorded. Where the game asks for something else than the recording holds next, the
-// replay has gone astray: the game ends there as at a break (ProgramBreak), and note() says
-// at which line.
+// or the player plays on live, the game plays on with the live keyboard and a live clock
+// that goes on from the last time recorded. Where the game asks for something else than the
+// recording holds next, or shows another screen at a line entered than the recorded game
+// showed, the replay has gone astray: the game ends there as at a break (ProgramBreak), and
+// note() says at which line.
 class ReplayHost final : public Host {
 public:
     ReplayHost(Host& live, RecordingText& recording, double speed);
 
-    void present(const Screen& screen) override { live_.present(screen); }
+    void present(const Screen& screen) override;
     std::optional<Key> takeKey() override;
     void waitForKeyOrTick(double tickDeadline) override;
     void waitForTick(double tickDeadline) override;
+    void waitWatched(double tickDeadline) override { live_.waitWatched(tickDeadline); }
     double ticksSinceMidnight() override;
     double ticksForRoll() override;
     bool breakRequested() override;
+    void keyWanted(const Screen& screen) override;
+    void lineEntered(const Screen& screen) override;
 
     // Still answering from the recording: not at its end.
     bool replaying() const { return !recording_.atEnd(); }
@@ -38,12 +72,34 @@ public:
     // replaying().
     RecordingEvent take(std::initializer_list<RecordingEvent::Kind> asked);
 
+    // --- Stepping ------------------------------------------------------------------------
+    // The controls, or none: then a stop plays on live from there.
+    void setControls(ReplayControls* controls) { controls_ = controls; }
+    // Whether stopAt() may go back (see ReplayRewind).
+    void allowRewind(bool allowed) { rewindAllowed_ = allowed; }
+    // The commands played so far, and those the recording holds (0 for a recording made
+    // before recordings marked them).
+    std::size_t commandsPlayed() const { return played_; }
+    std::size_t commandCount() const { return commands_; }
+    // Stands paused at `command`: played on to it quickly, or (`quickly` false) at the
+    // replay's speed; one already passed throws ReplayRewind where that is allowed, and is
+    // ignored where it is not. Without controls, the game plays on live from there.
+    void stopAt(std::size_t command, bool quickly = true);
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool paused() const { return paused_; }
+    void setSpeed(double speed) { speed_ = speed; }  // 0: no waits
+    double speed() const { return speed_; }
+    // The rest of the recording is dropped: the game plays on live from this moment.
+    void playLive();
+
     // For the error stream after the game: where the replay went astray, or that the game
     // ended before the recording did; empty when it went as recorded.
     std::string note() const;
 
 private:
     void pause(double ticks);
+    void standPaused();
     double liveTicks();
     double liveDeadline(double tickDeadline);  // a deadline of the game's clock on the live one
 
@@ -58,6 +114,15 @@ private:
     double lastClock_ = 0;  // the last reading of the recorded clock
     bool clockRead_ = false;
     std::optional<double> offset_;  // from the live clock to the game's, after the replay
+
+    ReplayControls* controls_ = nullptr;
+    bool rewindAllowed_ = false;
+    std::size_t played_ = 0;
+    std::size_t commands_ = 0;
+    std::optional<std::size_t> stop_;
+    bool quickly_ = false;  // on the way to the stop: no waits, nothing drawn
+    bool paused_ = false;
+    bool begun_ = false;  // the game has asked for a key of the command after those played
 };
 
 }  // namespace vellumore

@@ -401,6 +401,16 @@ void CursesHost::waitForTick(double tickDeadline)
     waitForInput(-1, signals_.wakeFd(), millisecondsUntil(tickDeadline, ticksSinceMidnight()));
 }
 
+void CursesHost::waitWatched(double tickDeadline)
+{
+    // The keys are read while none waits, so that the break key ends a replay's long pause;
+    // a key that waits for the game ends no more of them.
+    if (pending_.empty())
+        waitForKeyOrTick(tickDeadline);
+    else
+        waitForTick(tickDeadline);
+}
+
 double CursesHost::ticksSinceMidnight() { return realTicksSinceMidnight(); }
 
 bool CursesHost::breakRequested() { return BreakSignals::raised(); }

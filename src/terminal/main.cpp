@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "console/host.hpp"
+#include "flow/game_origin.hpp"
 #include "flow/program_end.hpp"
 #include "posix/posix_save_store.hpp"
 #include "posix/recording_file.hpp"
@@ -82,6 +83,10 @@ std::optional<RecordingText> openReplay(const CommandLine& options, RunFiles& fi
         failure = "the recording '" + *options.replay + "' " + *fault;
         return std::nullopt;
     }
+    if (const auto other = otherRules(std::get<RecordingText>(judged).origin())) {
+        failure = "the recording '" + *options.replay + "' " + *other;
+        return std::nullopt;
+    }
     return std::move(std::get<RecordingText>(judged));
 }
 
@@ -120,7 +125,8 @@ int play(const CommandLine& options, std::string& failure, std::vector<std::stri
     }
     std::optional<Replay> replay;
     if (recorded)
-        replay.emplace(Replay{.recording = &*recorded, .speed = options.speed, .note = {}});
+        replay.emplace(Replay{
+            .recording = &*recorded, .speed = options.speed, .note = {}, .at = {}, .controls = {}});
     const RunSetup setup{.completion = terminal.typedAt,
                          .record = transcript ? &*transcript : nullptr,
                          .recording = recording ? &*recording : nullptr,

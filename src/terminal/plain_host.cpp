@@ -155,6 +155,22 @@ void PlainHost::waitForTick(double tickDeadline)
     skippedTicks_ += std::max(0.0, ticksUntil(tickDeadline, ticksSinceMidnight()));
 }
 
+void PlainHost::waitWatched(double tickDeadline)
+{
+    // A replay's pause passes as it did, also after the end of the input, which the game
+    // meets only when it next waits for a key itself. Input is read while no key waits, so
+    // that a keyboard's break key is seen; no more than one read's worth waits for the game.
+    if (breakRequested()) return;
+    const int timeoutMs = millisecondsUntil(tickDeadline, ticksSinceMidnight());
+    if (timeoutMs == 0) return;
+    if (keys_.empty() && !inputEnded_) {
+        waitForInputOrTick(tickDeadline);
+        return;
+    }
+    const InputEvents events = waitForInput(-1, signals_.wakeFd(), timeoutMs, output_);
+    if (events.outputGone) outputGone_ = true;
+}
+
 double PlainHost::ticksSinceMidnight()
 {
     return std::fmod(realTicksSinceMidnight() + skippedTicks_, TICKS_PER_DAY);

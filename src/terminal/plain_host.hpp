@@ -28,6 +28,7 @@ public:
     std::optional<Key> takeKey() override;
     void waitForKeyOrTick(double tickDeadline) override;
     void waitForTick(double tickDeadline) override;
+    void waitWatched(double tickDeadline) override;
     double ticksSinceMidnight() override;
     bool breakRequested() override;
 

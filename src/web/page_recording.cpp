@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "flow/game_origin.hpp"
 #include "recording/recording_format.hpp"
 
 namespace vellumore {
@@ -45,7 +46,7 @@ EMSCRIPTEN_KEEPALIVE const char* vellumore_offer_replay(const char* bytes, int s
 {
     static std::string complaint;
     const std::string_view text(bytes, static_cast<std::size_t>(size));
-    complaint = vellumore::RecordingText::judge(text).value_or("");
+    complaint = vellumore::judgeRecording(text).value_or("");
     if (complaint.empty()) vellumore::offered = std::string(text);
     return complaint.c_str();
 }

@@ -37,7 +37,9 @@ EMSCRIPTEN_KEEPALIVE int vellumore_play()
     // Every run is recorded; one after "Replay a recording" replays it first.
     std::optional<RecordingText> recorded = takeOfferedReplay();
     std::optional<Replay> replay;
-    if (recorded) replay.emplace(Replay{.recording = &*recorded, .speed = 1, .note = {}});
+    if (recorded)
+        replay.emplace(
+            Replay{.recording = &*recorded, .speed = 1, .note = {}, .at = {}, .controls = {}});
     pageRecording().startRun();
     FatalError fatal{};
     const RunSetup setup{.completion = true,

@@ -3,6 +3,7 @@
 // replayed says so in a line and never hangs.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -128,6 +129,28 @@ TEST(Replay, PlaysOnAfterTheRecordingAndLoadsWhatItSavedFromMemory)
     EXPECT_FALSE(std::filesystem::exists(replayed.path() + "/game.sav"));
 }
 
+// The waits pass as they were recorded, divided by the speed, whatever the replay's own input
+// holds: here it has ended before the replay begins, as </dev/null has it.
+TEST(Replay, WaitsTheRecordedTimeDividedByTheSpeedAlsoAfterItsInputHasEnded)
+{
+    TempDir played;
+    playThrough({"--record", "game.rec"}, played.path(), START + "look\n" + QUIT);
+    std::istringstream lines(fileText(played.path() + "/game.rec"));
+    double waited = 0;  // ticks
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("wait ")) waited += std::stod(line.substr(5));
+    ASSERT_GT(waited, 18) << "the ending's pause of two seconds";
+
+    constexpr double SPEED = 2;
+    const auto start = std::chrono::steady_clock::now();
+    const Played replay =
+        playThrough({"--replay", "game.rec", "--speed", "2", "--plain"}, played.path(), "");
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(replay.status, 0) << replay.output;
+    // Only a floor: a busy machine may take longer, never shorter.
+    EXPECT_GE(took.count(), 0.95 * waited / SPEED / 18.2065) << replay.output;
+}
+
 struct DamagedCase {
     const char* name;
     std::string recording;
@@ -178,6 +201,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "the game asked for a key, the recording holds the clock for a roll "
                     "('roll 1000')",
                     true},
+        // Another version whose rules or texts differ: refused before any game.
+        DamagedCase{"OtherRules", HEADER + "game 0.9 rules 0123456789abcdef\nkey 32\n", 2,
+                    "the recording 'r.rec' was made by vellumore 0.9, whose rules or texts "
+                    "are not those of this vellumore " VELLUMORE_VERSION},
         // Killed as it wrote: replayed to the line before, and the game goes on with the input,
         // which has ended.
         DamagedCase{"CutMidLine", HEADER + "key 32\nkey 11", 0,

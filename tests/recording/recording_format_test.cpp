@@ -183,6 +183,59 @@ TEST(RecordingFormat, AWholeRecordingIsJudgedBeforeItIsReplayed)
               "is larger than a recording can be (33554432 bytes)");
 }
 
+// The lines after the first name the game that made the recording; a recording made before
+// they were written has none, and is taken as one where Tab completed words.
+TEST(RecordingFormat, TheOriginLinesSayWhichGameMadeTheRecording)
+{
+    const std::string header = std::string(RECORDING_HEADER) + "\n";
+    const std::string game = "game 1.0 rules 0123456789abcdef\n";
+    struct Case {
+        std::string text;
+        RecordingOrigin origin;
+        std::size_t firstEventLine;
+    };
+    for (const Case& c : {
+             Case{
+                 header + game + "completion off\nkey 32\n", {"1.0", "0123456789abcdef", false}, 4},
+             Case{header + game + "key 32\n", {"1.0", "0123456789abcdef", true}, 3},
+             Case{header + "completion off\nkey 32\n", {"", "", false}, 3},
+             Case{header + "key 32\n", {"", "", true}, 2},
+         }) {
+        ASSERT_EQ(RecordingText::judge(c.text), std::nullopt) << c.text;
+        const RecordingText text(c.text);
+        EXPECT_EQ(text.origin().version, c.origin.version) << c.text;
+        EXPECT_EQ(text.origin().rules, c.origin.rules) << c.text;
+        EXPECT_EQ(text.origin().completion, c.origin.completion) << c.text;
+        EXPECT_EQ(text.lineNumber(), c.firstEventLine) << c.text;
+        EXPECT_EQ(text.peek().kind, Kind::KEY) << c.text;
+    }
+    const RecordingOrigin written{"1.0", "0123456789abcdef", false};
+    EXPECT_EQ(gameLine(written) + "\n", game);
+    EXPECT_EQ(completionLine(written), "completion off");
+    for (const std::string bad : {"game 1.0 rules 0123\n", "game 1.0 0123456789abcdef\n",
+                                  "completion yes\n", "game 1\x01 rules 0123456789abcdef\n"})
+        EXPECT_EQ(RecordingText::judge(header + bad + "key 32\n"),
+                  "is damaged: line 2 does not say which game made it")
+            << bad;
+    EXPECT_EQ(RecordingText::judge(header + "completion on\ngame 1.0 rules 0123456789abcdef\n"),
+              "is damaged: line 3 is no event of a recording");
+}
+
+TEST(RecordingFormat, AScreensFingerprintIsSixteenHexadecimalDigits)
+{
+    const auto shown = parseEvent("shown 0123456789abcdef");
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->kind, Kind::SHOWN);
+    EXPECT_EQ(formatEvent(*shown), "shown 0123456789abcdef");
+    for (const char* line : {"shown", "shown 0123", "shown 0123456789ABCDEF", "shown 1 2"})
+        EXPECT_FALSE(parseEvent(line).has_value()) << line;
+    const std::string header = std::string(RECORDING_HEADER) + "\n";
+    EXPECT_EQ(RecordingText(header + "key 32\nshown 0123456789abcdef\nkey 13\n"
+                                     "shown 0123456789abcdee\n")
+                  .linesEntered(),
+              2u);
+}
+
 }  // namespace
 
 }  // namespace vellumore

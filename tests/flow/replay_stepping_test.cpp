@@ -1,0 +1,133 @@
+// A replay that steps by the player's commands, on the fake host: it stands at a command with
+// that moment's very screen, goes back to one it passed, and plays on live from there.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/screen.hpp"
+#include "flow/program_end.hpp"
+#include "recording/play_recorder.hpp"
+#include "recording/replay_host.hpp"
+#include "support/fake_host.hpp"
+#include "support/memory_save_store.hpp"
+
+namespace vellumore {
+namespace {
+
+using testing::FakeHost;
+
+std::string screenText(const Screen& screen)
+{
+    std::string text;
+    for (int line = 1; line <= SCREEN_LINES; ++line) text += screen.rowText(line) + "\n";
+    return text;
+}
+
+// The fake host that keeps each screen it was given to show, and the screen at each prompt.
+class ShowingHost final : public FakeHost {
+public:
+    void present(const Screen& screen) override { shown = screenText(screen); }
+    void lineEntered(const Screen&) override { atCommand.push_back(shown); }
+    std::string shown;
+    std::vector<std::string> atCommand;  // the screen before each line was entered
+};
+
+class TextSink final : public RecordingSink {
+public:
+    void writeLine(std::string_view line) override { text += std::string(line) + "\n"; }
+    void flush() override {}
+    std::string text;
+};
+
+// Controls that take their steps from a script, one each time the replay stands paused,
+// and note where it stood and what it showed.
+class ScriptedControls final : public ReplayControls {
+public:
+    ScriptedControls(ShowingHost& host, std::vector<std::function<void(ReplayHost&)>> steps)
+        : host_(host), steps_(std::move(steps))
+    {
+    }
+    void look(ReplayHost&) override {}
+    void waitPaused(ReplayHost& replay) override
+    {
+        stoodAt.push_back(replay.commandsPlayed());
+        screens.push_back(host_.shown);
+        if (next_ == steps_.size()) return replay.playLive();
+        steps_[next_++](replay);
+    }
+    std::vector<std::size_t> stoodAt;
+    std::vector<std::string> screens;
+
+private:
+    ShowingHost& host_;
+    std::vector<std::function<void(ReplayHost&)>> steps_;
+    std::size_t next_ = 0;
+};
+
+class ReplaySteps : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ShowingHost played;
+        for (const char* key : {" ", "n"}) played.key(key);
+        for (std::string_view line : {"look", "i", "u", "e"}) played.typeLine(line);
+        std::string failure;
+        testing::MemorySaveStore saves;
+        playToTheEnd(played, saves, RunSetup{.recording = &sink_}, failure);
+        // The screens as the commands were first played: after the title and the answer,
+        // after "look", "i", "u".
+        firstScreens_ = played.atCommand;
+        ASSERT_EQ(firstScreens_.size(), 4u);
+    }
+
+    // Replays the recording, standing first at `at`; the live host then has `live` typed.
+    int replay(std::size_t at, ScriptedControls& controls, ShowingHost& host)
+    {
+        RecordingText text(sink_.text);
+        Replay replaying{
+            .recording = &text, .speed = 1, .note = {}, .at = at, .controls = &controls};
+        testing::MemorySaveStore saves;
+        std::string failure;
+        return playToTheEnd(host, saves, RunSetup{.replay = &replaying}, failure);
+    }
+
+    TextSink sink_;
+    std::vector<std::string> firstScreens_;
+};
+
+TEST_F(ReplaySteps, StandAtACommandWithItsVeryScreenAndStepBackAndForth)
+{
+    ShowingHost host;
+    ScriptedControls controls(host, {
+                                        [](ReplayHost& r) { r.stopAt(r.commandsPlayed() - 1); },
+                                        [](ReplayHost& r) { r.stopAt(r.commandsPlayed() + 2); },
+                                        [](ReplayHost& r) { r.stopAt(0); },
+                                    });
+    EXPECT_EQ(replay(2, controls, host), STATUS_OK);
+    EXPECT_EQ(controls.stoodAt, (std::vector<std::size_t>{2, 1, 3, 0}));
+    ASSERT_EQ(controls.screens.size(), 4u);
+    // At command N the screen is the one before the N+1st line was typed: the prompt, empty.
+    EXPECT_EQ(controls.screens[0], firstScreens_[2]);
+    EXPECT_EQ(controls.screens[1], firstScreens_[1]);
+    EXPECT_EQ(controls.screens[2], firstScreens_[3]);
+    EXPECT_NE(controls.screens[3].find("Press any key"), std::string::npos) << controls.screens[3];
+}
+
+TEST_F(ReplaySteps, PlayOnLiveFromACommandDropsTheRestOfTheRecording)
+{
+    ShowingHost host;
+    host.typeLine("w");  // live, after "look" and "i": the tavern has no way west
+    host.typeLine("quit");
+    host.key("y");
+    ScriptedControls controls(host, {});
+    EXPECT_EQ(replay(2, controls, host), STATUS_OK);
+    EXPECT_EQ(controls.stoodAt, (std::vector<std::size_t>{2}));
+    EXPECT_NE(host.shown.find("thanks for playing"), std::string::npos) << host.shown;
+    EXPECT_EQ(host.shown.find(">u"), std::string::npos) << host.shown;
+    EXPECT_NE(host.shown.find(">w"), std::string::npos) << host.shown;
+}
+
+}  // namespace
+}  // namespace vellumore
