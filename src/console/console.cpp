@@ -93,7 +93,7 @@ Key Console::pollKey()
 
 Key Console::waitKey()
 {
-    host_.keyWanted(screen_);
+    if (host_.keyWanted(screen_)) typeAhead_.clear();
     for (;;) {
         Key key = pollKey();  // which presented the screen if no key was waiting
         if (!key.empty()) return key;

@@ -63,8 +63,9 @@ public:
 
     // Where the player's commands begin and end, for a recording and a replay that steps by
     // them; other hosts ignore both. The game is about to wait for the player's next key (the
-    // title's, an answer's, a key of a line), the screen as it stands:
-    virtual void keyWanted(const Screen& /*screen*/) {}
+    // title's, an answer's, a key of a line), the screen as it stands. True: the keys the game
+    // holds typed ahead are dropped (they were a replay's, which plays on live from here).
+    virtual bool keyWanted(const Screen& /*screen*/) { return false; }
     // A line was entered at the prompt, a command of the player's: the screen shows it, before
     // its answer.
     virtual void lineEntered(const Screen& /*screen*/) {}

@@ -17,6 +17,11 @@ public:
     bool empty() const { return first_ == keys_.size(); }
     std::size_t size() const { return keys_.size() - first_; }
     void push(Key key) { keys_.push_back(std::move(key)); }
+    void clear()
+    {
+        keys_.clear();
+        first_ = 0;
+    }
 
     // The first key; the queue must not be empty.
     Key take()

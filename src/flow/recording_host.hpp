@@ -30,7 +30,7 @@ public:
     double ticksForRoll() override { return shown_.ticksForRoll(); }
     bool breakRequested() override { return shown_.breakRequested(); }
     void waitWatched(double tickDeadline) override { shown_.waitWatched(tickDeadline); }
-    void keyWanted(const Screen& screen) override { shown_.keyWanted(screen); }
+    bool keyWanted(const Screen& screen) override { return shown_.keyWanted(screen); }
     void lineEntered(const Screen& screen) override { shown_.lineEntered(screen); }
 
 private:

@@ -77,6 +77,17 @@ double PlayRecorder::ticksSinceMidnight()
 
 double PlayRecorder::ticksForRoll() { return recordTicks(Kind::ROLL, played_.ticksForRoll()); }
 
+bool PlayRecorder::keyWanted(const Screen& screen)
+{
+    const bool dropped = played_.keyWanted(screen);
+    if (dropped) {
+        RecordingEvent event;
+        event.kind = Kind::DROPPED;
+        record(event);
+    }
+    return dropped;
+}
+
 void PlayRecorder::lineEntered(const Screen& screen)
 {
     played_.lineEntered(screen);

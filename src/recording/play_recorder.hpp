@@ -38,7 +38,7 @@ public:
     double ticksForRoll() override;
     bool breakRequested() override;
     void waitWatched(double tickDeadline) override { played_.waitWatched(tickDeadline); }
-    void keyWanted(const Screen& screen) override { played_.keyWanted(screen); }
+    bool keyWanted(const Screen& screen) override;
     void lineEntered(const Screen& screen) override;
 
     void record(const RecordingEvent& event);

@@ -50,6 +50,7 @@ std::string completionLine(const RecordingOrigin& origin);
 //   break 12          the break: asked for, and refused that many times since the event before
 //   load 20300d0a...  the saved game's bytes as a load read them, in hexadecimal
 //   load-failed 53 1211, saved, save-failed 61 1203: a load or a save and how it ended
+//   dropped           the keys typed ahead were dropped (a replay played on live from there)
 //   shown 9c0e4b...   the fingerprint of the screen as a line was entered at the prompt: the
 //                     replay shows the very same screen there, or has gone astray
 //   dropped           the keys typed ahead were dropped (a replay played on live from there)

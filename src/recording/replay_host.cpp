@@ -62,15 +62,20 @@ void ReplayHost::standPaused()
     paused_ = false;
 }
 
-void ReplayHost::keyWanted(const Screen& screen)
+bool ReplayHost::keyWanted(const Screen& screen)
 {
-    if (!replaying()) return;
+    if (!replaying()) return false;
+    // A recorded game that was a replay played on live from here: so does this one.
+    if (recording_.peek().kind == Kind::DROPPED) {
+        take({Kind::DROPPED});
+        return true;
+    }
     if (stop_ && *stop_ == played_) {
         stop_.reset();
         quickly_ = false;
         if (controls_ == nullptr) {
             playLive();
-            return;
+            return true;
         }
         paused_ = true;
         live_.present(screen);
@@ -79,6 +84,8 @@ void ReplayHost::keyWanted(const Screen& screen)
     if (controls_ != nullptr && !paused_) controls_->look(*this);
     if (paused_) live_.present(screen);
     standPaused();
+    // Played on live from here: the keys the game took ahead were the recording's.
+    return !replaying();
 }
 
 void ReplayHost::lineEntered(const Screen& screen)

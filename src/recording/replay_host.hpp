@@ -62,7 +62,7 @@ public:
     double ticksSinceMidnight() override;
     double ticksForRoll() override;
     bool breakRequested() override;
-    void keyWanted(const Screen& screen) override;
+    bool keyWanted(const Screen& screen) override;
     void lineEntered(const Screen& screen) override;
 
     // Still answering from the recording: not at its end.
@@ -85,6 +85,8 @@ public:
     // replay's speed; one already passed throws ReplayRewind where that is allowed, and is
     // ignored where it is not. Without controls, the game plays on live from there.
     void stopAt(std::size_t command, bool quickly = true);
+    // Where the replay stands, or is on its way to: keys pressed quickly step on from there.
+    std::size_t standing() const { return stop_.value_or(played_); }
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
     bool paused() const { return paused_; }

@@ -21,6 +21,7 @@ constexpr int OPTION_TRANSCRIPT = 257;
 constexpr int OPTION_RECORD = 258;
 constexpr int OPTION_REPLAY = 259;
 constexpr int OPTION_SPEED = 260;
+constexpr int OPTION_AT = 261;
 
 constexpr option LONG_OPTIONS[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -30,6 +31,7 @@ constexpr option LONG_OPTIONS[] = {
     {"record", required_argument, nullptr, OPTION_RECORD},
     {"replay", required_argument, nullptr, OPTION_REPLAY},
     {"speed", required_argument, nullptr, OPTION_SPEED},
+    {"at", required_argument, nullptr, OPTION_AT},
     {nullptr, 0, nullptr, 0},
 };
 // The leading colon makes a missing value ':' rather than '?', and silences getopt.
@@ -66,6 +68,16 @@ std::optional<double> speedOf(const char* text)
         std::string_view(text).find_first_of("xXnN") != std::string_view::npos)
         return std::nullopt;
     return speed;
+}
+
+// A command's number: digits alone, of a size a recording can hold.
+std::optional<std::size_t> commandNumberOf(const char* text)
+{
+    const std::string_view digits = text;
+    if (digits.empty() || digits.size() > 9 ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    return static_cast<std::size_t>(std::stoul(std::string(digits)));
 }
 
 CommandLine refused(std::string complaint)
@@ -123,9 +135,19 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments)
                 speedGiven = true;
                 break;
             }
+            case OPTION_AT: {
+                const auto at = commandNumberOf(optarg);
+                if (!at)
+                    return refused("option '--at' needs the number of a command, not " +
+                                   quoted(optarg));
+                line.at = *at;
+                break;
+            }
             case ':':
                 return refused("option " + quoted(longName(optopt)) +
-                               (optopt == OPTION_SPEED ? " needs a number" : " needs a file name"));
+                               (optopt == OPTION_SPEED || optopt == OPTION_AT
+                                    ? " needs a number"
+                                    : " needs a file name"));
             default:
                 // -h and -V never fail: a known option here is a long one given a value.
                 if (!longName(optopt).empty())
@@ -140,13 +162,14 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments)
     if (optind < argc)
         return refused("unexpected argument " + quoted(argv[static_cast<std::size_t>(optind)]));
     if (speedGiven && !line.replay) return refused("option '--speed' goes with '--replay'");
+    if (line.at && !line.replay) return refused("option '--at' goes with '--replay'");
     return line;
 }
 
 std::string usageText()
 {
     return "Usage: vellumore [--plain] [--transcript FILE] [--record FILE]\n"
-           "                 [--replay FILE [--speed N]]\n"
+           "                 [--replay FILE [--speed N] [--at N]]\n"
            "A text adventure: slay the wizard Mordimar and bring back the Orb of Destiny.\n"
            "\n"
            "  -h, --help             show this help and exit\n"
@@ -161,6 +184,17 @@ std::string usageText()
            "                         where it ends; Ctrl+C stops it; saves stay in memory\n"
            "      --speed N          with --replay: waits last 1/N of their recorded time\n"
            "                         (default 1; 0: no waits)\n"
+           "      --at N             with --replay: replay to the player's Nth command (a\n"
+           "                         line entered at the > prompt) and stand there paused;\n"
+           "                         with --plain, play on from the input from there\n"
+           "\n"
+           "Keys of a full-screen replay:\n"
+           "  Space                  pause, and go on\n"
+           "  Right, Left            while paused: one command forward, one back (back\n"
+           "                         only without --transcript and --record)\n"
+           "  + and -                faster and slower: 1/4x to 16x, and no waits\n"
+           "  Enter                  play on from this moment (the rest is dropped)\n"
+           "  Ctrl+C                 end the game, as ever\n"
            "\n"
            "Files:\n"
            "  game.sav               the saved game, in the current directory\n"

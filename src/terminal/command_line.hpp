@@ -1,8 +1,10 @@
 // The program's command line, read as GNU programs read theirs:
-// vellumore [--plain] [--transcript FILE] [--record FILE] [--replay FILE [--speed N]], and
+// vellumore [--plain] [--transcript FILE] [--record FILE] [--replay FILE [--speed N] [--at N]],
+// and
 // --help and --version.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@ struct CommandLine {
     std::optional<std::string> record;      // the file that gets the game's recording
     std::optional<std::string> replay;      // the recording played again
     double speed = 1;                       // how much faster the replay's waits pass; 0: at once
+    std::optional<std::size_t> at;          // the player's command the replay stands at first
     std::string complaint;                  // REFUSE: what was wrong, as one line
 };
 

@@ -22,6 +22,7 @@
 #include "posix/run_files.hpp"
 #include "posix/transcript.hpp"
 #include "recording/recording_format.hpp"
+#include "recording/replay_keys.hpp"
 #include "terminal/command_line.hpp"
 #include "terminal/curses_host.hpp"
 #include "terminal/plain_host.hpp"
@@ -49,6 +50,7 @@ struct Terminal {
     std::unique_ptr<Host> host;
     std::optional<KeysOneAtATime> keys;
     bool typedAt = false;  // a player at a keyboard, who gets Tab completion
+    bool fullScreen = false;
 };
 
 void openTerminal(Terminal& terminal, bool plain)
@@ -57,6 +59,7 @@ void openTerminal(Terminal& terminal, bool plain)
     if (!plain && keyboard && isatty(STDOUT_FILENO)) {
         terminal.host = std::make_unique<CursesHost>();
         terminal.typedAt = true;
+        terminal.fullScreen = true;
         return;
     }
     // Without --plain a keyboard at plain lines gets what it always got; on pipes, the bytes.
@@ -123,10 +126,16 @@ int play(const CommandLine& options, std::string& failure, std::vector<std::stri
         if (recording) recording->abandon();
         return STATUS_FAILURE;
     }
+    // The full screen's replay has its keys; the plain lines play on from the input.
+    std::optional<ReplayKeys> keys;
+    if (recorded && terminal.fullScreen) keys.emplace(*terminal.host);
     std::optional<Replay> replay;
     if (recorded)
-        replay.emplace(Replay{
-            .recording = &*recorded, .speed = options.speed, .note = {}, .at = {}, .controls = {}});
+        replay.emplace(Replay{.recording = &*recorded,
+                              .speed = options.speed,
+                              .note = {},
+                              .at = options.at,
+                              .controls = keys ? &*keys : nullptr});
     const RunSetup setup{.completion = terminal.typedAt,
                          .record = transcript ? &*transcript : nullptr,
                          .recording = recording ? &*recording : nullptr,

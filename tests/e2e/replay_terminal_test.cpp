@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "child_process.hpp"
 #include "game_script.hpp"
@@ -81,6 +82,62 @@ TEST_F(FullScreenRecording, ThatCannotBeFollowedGoesAstrayWithItsLineAndStatusTw
                                    "at line "),
               std::string::npos)
         << replay.output();
+}
+
+// The commands of the recording: "get food", "look" (typed after two lines erased), "look"
+// again (recalled with Up and mended), "i", "quit" and its answer.
+
+// --at stands at a command; Left and Right step back and forth to the very screens; Enter
+// plays on live, and the rest of the recording is dropped.
+TEST_F(FullScreenRecording, StepsByCommandsToTheVeryScreensAndPlaysOnLive)
+{
+    TmuxPane pane(gameScript(dir_.path(), "tmux-256color", {"--replay", "g.rec", "--at", "3"}));
+    ASSERT_TRUE(pane.waitForText(">get food")) << pane.text();
+    const auto standsStill = [&] {
+        std::string before = pane.text();
+        for (int look = 0; look < 100; ++look) {
+            std::this_thread::sleep_for(50ms);
+            const std::string now = pane.text();
+            if (now == before) return now;
+            before = now;
+        }
+        return before;
+    };
+    const std::string atThree = standsStill();
+    EXPECT_EQ(atThree.find("You are carrying"), std::string::npos) << atThree;
+    pane.sendKeys({"Left"});
+    ASSERT_TRUE(pane.waitUntil([&](const std::string& screen) { return screen != atThree; }));
+    const std::string atTwo = standsStill();
+    pane.sendKeys({"Left", "Left", "Right", "Right"});  // to 0, the title, and back to 2
+    ASSERT_TRUE(pane.waitUntil([&](const std::string& screen) { return screen == atTwo; }))
+        << pane.text();
+    pane.sendKeys({"Right"});
+    EXPECT_TRUE(pane.waitUntil([&](const std::string& screen) { return screen == atThree; }))
+        << pane.text();
+    pane.sendKeys({"Enter"});
+    pane.sendKeys({"w", "Enter"});
+    ASSERT_TRUE(pane.waitForText(">w")) << pane.text();
+    pane.sendKeys({"quit", "Enter", "y"});
+    ASSERT_TRUE(pane.waitForText("[exit=0]")) << pane.text();
+    EXPECT_EQ(pane.everything().find("You are carrying"), std::string::npos) << pane.text();
+}
+
+// With plain lines, --at replays to the command and plays on from the input there.
+TEST_F(FullScreenRecording, WithPlainLinesReplaysToTheCommandAndPlaysOnFromTheInput)
+{
+    ChildProcess replay(
+        {VELLUMORE_BINARY, "--replay", "g.rec", "--at", "2", "--speed", "0", "--plain"},
+        dir_.path());
+    replay.write("w\nquit\ny");
+    replay.closeInput();
+    replay.readToEnd();
+    EXPECT_EQ(replay.wait(), 0) << replay.output();
+    const std::string& output = replay.output();
+    EXPECT_NE(output.find(">get food \n"), std::string::npos) << output;
+    EXPECT_NE(output.find(">look\n"), std::string::npos) << output;
+    EXPECT_NE(output.find(">w\n"), std::string::npos) << output;
+    EXPECT_EQ(output.find("You are carrying"), std::string::npos) << output;
+    EXPECT_TRUE(output.ends_with("thanks for playing!\n")) << output;
 }
 
 }  // namespace

@@ -82,15 +82,17 @@ protected:
         ASSERT_EQ(firstScreens_.size(), 4u);
     }
 
-    // Replays the recording, standing first at `at`; the live host then has `live` typed.
-    int replay(std::size_t at, ScriptedControls& controls, ShowingHost& host)
+    // Replays the recording, standing first at `at`, and records the replay in `again`.
+    int replay(std::size_t at, ScriptedControls* controls, ShowingHost& host,
+               RecordingSink* again = nullptr)
     {
         RecordingText text(sink_.text);
         Replay replaying{
-            .recording = &text, .speed = 1, .note = {}, .at = at, .controls = &controls};
+            .recording = &text, .speed = 1, .note = {}, .at = at, .controls = controls};
         testing::MemorySaveStore saves;
         std::string failure;
-        return playToTheEnd(host, saves, RunSetup{.replay = &replaying}, failure);
+        return playToTheEnd(host, saves, RunSetup{.recording = again, .replay = &replaying},
+                            failure);
     }
 
     TextSink sink_;
@@ -105,7 +107,7 @@ TEST_F(ReplaySteps, StandAtACommandWithItsVeryScreenAndStepBackAndForth)
                                         [](ReplayHost& r) { r.stopAt(r.commandsPlayed() + 2); },
                                         [](ReplayHost& r) { r.stopAt(0); },
                                     });
-    EXPECT_EQ(replay(2, controls, host), STATUS_OK);
+    EXPECT_EQ(replay(2, &controls, host), STATUS_OK);
     EXPECT_EQ(controls.stoodAt, (std::vector<std::size_t>{2, 1, 3, 0}));
     ASSERT_EQ(controls.screens.size(), 4u);
     // At command N the screen is the one before the N+1st line was typed: the prompt, empty.
@@ -122,11 +124,34 @@ TEST_F(ReplaySteps, PlayOnLiveFromACommandDropsTheRestOfTheRecording)
     host.typeLine("quit");
     host.key("y");
     ScriptedControls controls(host, {});
-    EXPECT_EQ(replay(2, controls, host), STATUS_OK);
+    TextSink again;
+    EXPECT_EQ(replay(2, &controls, host, &again), STATUS_OK);
     EXPECT_EQ(controls.stoodAt, (std::vector<std::size_t>{2}));
     EXPECT_NE(host.shown.find("thanks for playing"), std::string::npos) << host.shown;
     EXPECT_EQ(host.shown.find(">u"), std::string::npos) << host.shown;
     EXPECT_NE(host.shown.find(">w"), std::string::npos) << host.shown;
+
+    // The recording of that replay replays to the same end.
+    RecordingText text(again.text);
+    Replay replaying{.recording = &text, .speed = 0, .note = {}, .at = {}, .controls = {}};
+    ShowingHost replayed;
+    testing::MemorySaveStore saves;
+    std::string failure;
+    EXPECT_EQ(playToTheEnd(replayed, saves, RunSetup{.replay = &replaying}, failure), STATUS_OK);
+    EXPECT_EQ(replaying.note, "");
+    EXPECT_EQ(replayed.shown, host.shown);
+}
+
+// Without controls, a stop plays on live from the command (the plain lines' --at).
+TEST_F(ReplaySteps, WithoutControlsAStopPlaysOnLive)
+{
+    ShowingHost host;
+    host.typeLine("quit");
+    host.key("y");
+    EXPECT_EQ(replay(1, nullptr, host), STATUS_OK);
+    EXPECT_NE(host.shown.find(">look"), std::string::npos) << host.shown;
+    EXPECT_EQ(host.shown.find(">i"), std::string::npos) << host.shown;
+    EXPECT_NE(host.shown.find("thanks for playing"), std::string::npos) << host.shown;
 }
 
 }  // namespace

@@ -227,7 +227,9 @@ TEST(RecordingFormat, AScreensFingerprintIsSixteenHexadecimalDigits)
     ASSERT_TRUE(shown.has_value());
     EXPECT_EQ(shown->kind, Kind::SHOWN);
     EXPECT_EQ(formatEvent(*shown), "shown 0123456789abcdef");
-    for (const char* line : {"shown", "shown 0123", "shown 0123456789ABCDEF", "shown 1 2"})
+    EXPECT_EQ(formatEvent(parseEvent("dropped").value()), "dropped");
+    for (const char* line :
+         {"shown", "shown 0123", "shown 0123456789ABCDEF", "shown 1 2", "dropped 1"})
         EXPECT_FALSE(parseEvent(line).has_value()) << line;
     const std::string header = std::string(RECORDING_HEADER) + "\n";
     EXPECT_EQ(RecordingText(header + "key 32\nshown 0123456789abcdef\nkey 13\n"
