@@ -122,13 +122,14 @@ export function createReadingView({ send, typingWaits, keysBack }) {
 
   // What the player types into the box goes to the game as it is typed, so that a question's
   // one key answers at once and the game edits the line as on its own screen.
-  box.addEventListener('input', () => {
+  function sendChange() {
     const now = lowered(box.value);
     if (now.startsWith(typed)) send(now.slice(typed.length));
     else if (typed.startsWith(now)) send(BACKSPACE.repeat(typed.length - now.length));
     else send(KEYS.Escape + now); // changed in the middle: the line typed again
     typed = now;
-  });
+  }
+  box.addEventListener('input', sendChange);
   box.addEventListener('keydown', (event) => {
     const key = { ArrowUp: KEYS.Up, ArrowDown: KEYS.Down, Escape: KEYS.Escape }[event.key];
     if (key && !event.altKey && !event.ctrlKey && !event.metaKey) {
@@ -140,6 +141,12 @@ export function createReadingView({ send, typingWaits, keysBack }) {
     } else if (event.ctrlKey && event.key === 'c' && box.selectionStart === box.selectionEnd) {
       event.preventDefault(); // nothing selected to copy: the break key
       send(BREAK_KEY);
+    } else if (event.ctrlKey && !event.altKey && !event.metaKey && /^[uw]$/.test(event.key)) {
+      // A terminal's line kill and word erase (Ctrl+W where the browser leaves it to the
+      // page): the box loses what the game's line loses, the blanks after the last word too.
+      event.preventDefault();
+      box.value = event.key === 'u' ? '' : box.value.replace(/[^ ]* *$/, '');
+      sendChange();
     }
   });
   // A key typed while the game's lines have the focus (the skip link leads there) is the

@@ -20,6 +20,9 @@ namespace scan {
 inline constexpr char HOME = 71, UP = 72, PAGE_UP = 73, LEFT = 75, RIGHT = 77, END = 79, DOWN = 80,
                       PAGE_DOWN = 81, INSERT = 82, DELETE = 83, F1 = 59, F10 = 68;
 inline constexpr char F11 = static_cast<char>(133), F12 = static_cast<char>(134);
+// Alt+Backspace erases the last word at the prompt; a terminal's word erase (Ctrl+W) comes
+// in as this key.
+inline constexpr char ALT_BACKSPACE = 14;
 }  // namespace scan
 
 inline constexpr double NO_DEADLINE = 1e300;

@@ -52,6 +52,17 @@ LineEcho LineEditor::type(std::string_view text)
     return {0, std::string(taken)};
 }
 
+// The blanks at the end, and the word before them, as a terminal's word erase takes them.
+LineEcho LineEditor::eraseWord()
+{
+    const std::size_t blanks = typed_.find_last_not_of(' ');
+    const std::size_t wordStart =
+        blanks == std::string::npos ? 0 : typed_.find_last_of(' ', blanks) + 1;  // npos + 1: 0
+    const LineEcho echo{typed_.size() - wordStart, {}};
+    typed_.erase(wordStart);
+    return echo;
+}
+
 void LineEditor::recall(bool older, LineEcho& echo)
 {
     if (!browsing_) {
@@ -104,6 +115,10 @@ LineEcho LineEditor::press(const Key& key)
     if (key == specialKey(scan::DOWN)) {
         if (browsing_) recall(false, echo);
         return echo;
+    }
+    if (key == specialKey(scan::ALT_BACKSPACE)) {
+        browsing_ = false;
+        return eraseWord();
     }
     const bool erase = (key.size() == 1 && key[0] == BACKSPACE) || key == specialKey(scan::LEFT);
     if (!erase && key.size() != 1) return echo;  // the other keys without a character: nothing

@@ -1,6 +1,6 @@
-// The line typed at the prompt: editing with Backspace, Left and Escape, the lines typed
-// earlier behind Up and Down, and Tab completion. It knows keys and text only; the console
-// reads the keys and shows the echo it asks for.
+// The line typed at the prompt: editing with Backspace, Left, Escape and Alt+Backspace (the
+// last word), the lines typed earlier behind Up and Down, and Tab completion. It knows keys
+// and text only; the console reads the keys and shows the echo it asks for.
 #pragma once
 
 #include <cstddef>
@@ -64,6 +64,7 @@ public:
 private:
     LineEcho replaceTyped(std::string_view with);
     LineEcho type(std::string_view text);
+    LineEcho eraseWord();
     void recall(bool older, LineEcho& echo);
     std::string completionOf() const;
 

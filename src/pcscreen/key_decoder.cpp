@@ -18,7 +18,7 @@ void KeyDecoder::character(char32_t code, std::vector<TypedKey>& out)
         out.push_back({TypedKey::Kind::KEY, Key(1, static_cast<char>(BREAK_KEY))});
         return;
     }
-    TypedKey typed = typedKey(code);
+    TypedKey typed = options_.keyboard ? keyboardKey(code, *options_.keyboard) : typedKey(code);
     if (typed.kind != TypedKey::Kind::NOTHING) out.push_back(std::move(typed));
 }
 

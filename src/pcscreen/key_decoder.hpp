@@ -2,6 +2,7 @@
 // reads bytes (the plain host, the page).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ public:
     struct Options {
         bool breakKey = true;         // Ctrl+C is the break key; else its byte is a character
         bool escapeSequences = true;  // Escape begins a key's sequence; else it is Escape alone
+        // A keyboard's editing characters, read as keyboardKey reads them; without, each
+        // character as typedKey reads it (bytes from a pipe, exactly as they come).
+        std::optional<EditingCharacters> keyboard;
     };
     explicit KeyDecoder(Options options) : options_(options) {}
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "pcscreen/pc_charset.hpp"
 #include "pcscreen/real_clock.hpp"
 #include "posix/descriptors.hpp"
+#include "terminal/editing_characters.hpp"
 #include "terminal/start_failure.hpp"
 
 namespace vellumore {
@@ -97,7 +99,7 @@ CursesHost::CursesHost()
 {
     std::setlocale(LC_CTYPE, "");
     unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    keys_ = CursesKeyDecoder{unicode_};
+    keys_ = CursesKeyDecoder{unicode_, terminalEditingCharacters(STDIN_FILENO)};
     // The size is the terminal's own, asked of it at the start and after every change
     // (followSize): ncurses starts at the size of the terminal's description, not at LINES
     // and COLUMNS, which a shell may have left long out of date in the environment, nor at
@@ -334,12 +336,24 @@ bool CursesHost::readOneKey()
             BreakSignals::raise();
             break;
         case CursesInput::Kind::RESIZE:
+        case CursesInput::Kind::REDRAW:
             redraw();
+            break;
+        case CursesInput::Kind::SUSPEND:
+            suspend();
             break;
         case CursesInput::Kind::NOTHING:
             break;
     }
     return true;
+}
+
+// The suspend key stops the game as a stop from outside does (ncurses gives the terminal
+// back and takes it again), and the game draws itself anew once it goes on.
+void CursesHost::suspend()
+{
+    raise(SIGTSTP);
+    lookAround();
 }
 
 void CursesHost::hold(Key key)

@@ -43,7 +43,8 @@ private:
     void update();      // refresh, in a wait that a break can end
     bool readOneKey();  // false when no input is waiting
     void draw();
-    void redraw();  // the whole terminal anew, after a change of its size
+    void redraw();  // the whole terminal anew, after a change of its size or at Ctrl+L
+    void suspend();
     void followSize();
     void lookAround();
     void showSizeMessage();
@@ -69,7 +70,7 @@ private:
     int columns_ = 0;
     bool presented_ = false;
     bool drawnValid_ = false;
-    CursesKeyDecoder keys_{false};
+    CursesKeyDecoder keys_{false, {}};
     std::deque<Key> pending_;
     bool keysLost_ = false;  // keys typed while too small were more than could wait
 };

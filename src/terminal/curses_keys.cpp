@@ -6,7 +6,6 @@
 #include <cwchar>
 
 #include "pcscreen/pc_charset.hpp"
-#include "pcscreen/typed_key.hpp"
 
 namespace vellumore {
 
@@ -51,20 +50,6 @@ CursesInput keyCode(int code)
     return {};  // mouse, shifted keys and the like mean nothing to the game
 }
 
-CursesInput character(char32_t code)
-{
-    TypedKey typed = typedKey(static_cast<char32_t>(code));
-    switch (typed.kind) {
-        case TypedKey::Kind::KEY:
-            return key(std::move(typed.key));
-        case TypedKey::Kind::BREAK:
-            return {CursesInput::Kind::BREAK, {}};
-        case TypedKey::Kind::NOTHING:
-            break;
-    }
-    return {};
-}
-
 // The keys that the ANSI standard sends as CSI or SS3 and a final letter.
 struct CursorKeyForm {
     char final;
@@ -86,6 +71,24 @@ void defineCursorKeyForms()
             if (key_defined(sequence.c_str()) == 0) define_key(sequence.c_str(), form.code);
         }
     }
+}
+
+CursesInput CursesKeyDecoder::character(char32_t code) const
+{
+    TypedKey typed = keyboardKey(code, editing_);
+    switch (typed.kind) {
+        case TypedKey::Kind::KEY:
+            return key(std::move(typed.key));
+        case TypedKey::Kind::BREAK:
+            return {CursesInput::Kind::BREAK, {}};
+        case TypedKey::Kind::SUSPEND:
+            return {CursesInput::Kind::SUSPEND, {}};
+        case TypedKey::Kind::REDRAW:
+            return {CursesInput::Kind::REDRAW, {}};
+        case TypedKey::Kind::NOTHING:
+            break;
+    }
+    return {};
 }
 
 CursesInput CursesKeyDecoder::decode(int code)

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "console/host.hpp"
+#include "pcscreen/typed_key.hpp"
 
 namespace vellumore {
 
 struct CursesInput {
-    enum class Kind { NOTHING, KEY, BREAK, RESIZE };
+    // SUSPEND and REDRAW, the terminal's suspend character and Ctrl+L, are the host's own.
+    enum class Kind { NOTHING, KEY, BREAK, RESIZE, SUSPEND, REDRAW };
     Kind kind = Kind::NOTHING;
     Key key;  // for KEY
 };
@@ -21,16 +23,21 @@ struct CursesInput {
 void defineCursorKeyForms();
 
 // Turns what getch gives, a key code or one byte of typed text at a time, into the game's
-// keys. The bytes of a character are held until it is whole (in UTF-8 it may take up to
-// four); a byte that can belong to no character is dropped on its own, so that the keys
-// typed after it still count.
+// keys, a keyboard's (keyboardKey, with the terminal's editing characters). The bytes of a
+// character are held until it is whole (in UTF-8 it may take up to four); a byte that can
+// belong to no character is dropped on its own, so that the keys typed after it still count.
 class CursesKeyDecoder {
 public:
-    explicit CursesKeyDecoder(bool unicode) : unicode_(unicode) {}
+    CursesKeyDecoder(bool unicode, EditingCharacters editing) : unicode_(unicode), editing_(editing)
+    {
+    }
     CursesInput decode(int code);  // a result of getch other than ERR
 
 private:
-    bool unicode_;       // the terminal sends UTF-8, else one byte for each character
+    CursesInput character(char32_t code) const;
+
+    bool unicode_;  // the terminal sends UTF-8, else one byte for each character
+    EditingCharacters editing_;
     std::string bytes_;  // the start of a character that is not whole yet
 };
 

@@ -25,6 +25,7 @@
 #include "recording/replay_keys.hpp"
 #include "terminal/command_line.hpp"
 #include "terminal/curses_host.hpp"
+#include "terminal/editing_characters.hpp"
 #include "terminal/plain_host.hpp"
 #include "terminal/plain_terminal.hpp"
 
@@ -64,7 +65,10 @@ void openTerminal(Terminal& terminal, bool plain)
     }
     // Without --plain a keyboard at plain lines gets what it always got; on pipes, the bytes.
     terminal.typedAt = plain && keyboard;
-    const PlainTerminal ends{terminal.typedAt, terminal.typedAt && isatty(STDOUT_FILENO) != 0};
+    const PlainTerminal ends{.keyboard = terminal.typedAt,
+                             .display = terminal.typedAt && isatty(STDOUT_FILENO) != 0,
+                             .editing = terminal.typedAt ? terminalEditingCharacters(STDIN_FILENO)
+                                                         : EditingCharacters{}};
     terminal.host = std::make_unique<PlainHost>(STDIN_FILENO, STDOUT_FILENO, ends);
     if (terminal.typedAt) terminal.keys.emplace(STDIN_FILENO);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 
 #include "console/screen.hpp"
 #include "pcscreen/pc_charset.hpp"
@@ -25,9 +26,11 @@ PlainHost::PlainHost(int inputFd, int outputFd, PlainTerminal terminal)
     : input_(inputFd),
       output_(outputFd),
       terminal_(terminal),
-      // Only a keyboard has a break key and sends escape sequences: bytes from a pipe are
-      // characters, Ctrl+C's and Escape's too.
-      decoder_({.breakKey = terminal.keyboard, .escapeSequences = terminal.keyboard})
+      // Only a keyboard has a break key, editing characters and escape sequences: bytes
+      // from a pipe are characters, Ctrl+C's, Ctrl+U's and Escape's too.
+      decoder_({.breakKey = terminal.keyboard,
+                .escapeSequences = terminal.keyboard,
+                .keyboard = terminal.keyboard ? std::optional(terminal.editing) : std::nullopt})
 {
 }
 
@@ -50,6 +53,12 @@ void PlainHost::present(const Screen& screen)
     }
     const std::size_t current = log.endIndex() - 1;
     std::string text;
+    if (terminal_.display && KeysOneAtATime::continued() && !sentPart_.empty()) {
+        // Back from a stop, below what the shell said: the line that was being written,
+        // typing and all, once more on a line of its own.
+        text += '\n';
+        sentPart_.clear();
+    }
     for (;;) {
         const std::string_view line = log.line(sendingLine_);
         if (line.starts_with(sentPart_)) {
@@ -75,10 +84,22 @@ void PlainHost::present(const Screen& screen)
 void PlainHost::deliver(std::vector<TypedKey> keys)
 {
     for (TypedKey& typed : keys) {
-        if (typed.kind == TypedKey::Kind::BREAK)
-            BreakSignals::raise();  // as in full screen
-        else
-            keys_.push_back(std::move(typed.key));
+        switch (typed.kind) {
+            case TypedKey::Kind::KEY:
+                keys_.push_back(std::move(typed.key));
+                break;
+            case TypedKey::Kind::BREAK:
+                BreakSignals::raise();  // as in full screen
+                break;
+            case TypedKey::Kind::SUSPEND:
+                // Stopped as from outside: the terminal's modes go back to the shell's
+                // meanwhile (KeysOneAtATime).
+                std::raise(SIGTSTP);
+                break;
+            case TypedKey::Kind::REDRAW:
+            case TypedKey::Kind::NOTHING:
+                break;  // plain lines have no screen to draw anew
+        }
     }
 }
 

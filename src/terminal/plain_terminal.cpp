@@ -28,9 +28,12 @@ struct sigaction earlierContinue {};
 // stop the game again (SIGTTOU), and the SIGCONT of the next fg sets them anyway.
 bool inForeground() { return tcgetpgrp(stoppingFd) == getpgrp(); }
 
+volatile std::sig_atomic_t continuedFlag = 0;
+
 extern "C" void onContinueWithKeys(int)
 {
     const int savedErrno = errno;
+    continuedFlag = 1;
     // The shell took the terminal while the game was stopped and set its own modes.
     if (inForeground()) tcsetattr(stoppingFd, TCSANOW, &keyModes);
     errno = savedErrno;
@@ -102,6 +105,13 @@ KeysOneAtATime::~KeysOneAtATime()
 {
     removeStopHandlers();
     tcsetattr(fd_, TCSANOW, &saved_);
+}
+
+bool KeysOneAtATime::continued()
+{
+    if (continuedFlag == 0) return false;
+    continuedFlag = 0;
+    return true;
 }
 
 bool appendTakeBack(std::string& out, std::string_view sent, std::string_view line, int displayFd)

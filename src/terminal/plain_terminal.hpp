@@ -7,14 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "pcscreen/typed_key.hpp"
 #include "terminal/crash_signals.hpp"
 
 namespace vellumore {
 
 // Where the plain host has a terminal: typing at it, or showing what it writes.
 struct PlainTerminal {
-    bool keyboard = false;  // the keys' escape sequences are read as the keys they stand for
-    bool display = false;   // a taken-back character is erased where it stands
+    bool keyboard = false;        // the keys' escape sequences are read as the keys they stand for
+    bool display = false;         // a taken-back character is erased where it stands
+    EditingCharacters editing{};  // the keyboard's, read from its terminal at the start
 };
 
 // For as long as it lives the terminal sends each key as it is pressed, and echoes none:
@@ -29,6 +31,10 @@ public:
     ~KeysOneAtATime();
     KeysOneAtATime(const KeysOneAtATime&) = delete;
     KeysOneAtATime& operator=(const KeysOneAtATime&) = delete;
+
+    // The game has gone on after a stop since the last ask: whatever the shell wrote
+    // meanwhile stands below the game's last line. True once for each SIGCONT.
+    static bool continued();
 
 private:
     int fd_;

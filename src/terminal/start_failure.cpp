@@ -17,7 +17,7 @@ std::string startFailureReport(int error, bool descriptorFree, const char* type)
                "open)";
     if (error == ENOMEM) return "the full screen cannot start: not enough memory";
     return std::string("the terminal type '") + (type ? type : "") +
-           "' cannot show a full screen; through a pipe, the game plays in plain lines instead";
+           "' cannot show a full screen; play in plain lines there with --plain";
 }
 
 bool descriptorFree()

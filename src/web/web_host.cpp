@@ -76,7 +76,7 @@ void WebHost::gatherInput()
     for (TypedKey& typed : keys) {
         if (typed.kind == TypedKey::Kind::BREAK)
             breakPressed_ = true;
-        else if (pending_.size() < TYPE_AHEAD_MAX)
+        else if (typed.kind == TypedKey::Kind::KEY && pending_.size() < TYPE_AHEAD_MAX)
             pending_.push(std::move(typed.key));
     }
 }

@@ -30,7 +30,13 @@ private:
     ScreenImage shown_;  // what the widget shows, once shownValid_
     bool shownValid_ = false;
     ReadingLines reading_;
-    KeyDecoder decoder_{{.breakKey = true, .escapeSequences = true}};
+    // The page's keyboard edits as a terminal's usual settings have it: Backspace sends DEL,
+    // Ctrl+U erases the line and Ctrl+W the last word (where the browser leaves Ctrl+W to
+    // the page); a page has no stop.
+    KeyDecoder decoder_{{.breakKey = true,
+                         .escapeSequences = true,
+                         .keyboard = EditingCharacters{
+                             .erase = 0x7f, .kill = 0x15, .wordErase = 0x17, .suspend = 0}}};
     KeyQueue pending_;
     bool breakPressed_ = false;
 };

@@ -1,4 +1,5 @@
-// The line history's ring: a long game forgets its oldest lines and keeps the others in order.
+// The line history's ring: a long game forgets its oldest lines and keeps the others in order;
+// the word erase.
 #include "console/line_editor.hpp"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,48 @@ TEST(LineHistoryTest, UpWalksBackToTheOldestKeptLineAcrossTheWrap)
     EXPECT_EQ(editor.typed(), "a" + std::to_string(LineHistory::KEPT + 6)) << "the latest with a";
     for (std::size_t up = 0; up < LineHistory::KEPT; ++up) editor.press(specialKey(scan::UP));
     EXPECT_EQ(editor.typed(), "a8") << "the oldest kept line that begins with a";
+}
+
+struct WordEraseCase {
+    const char* typed;
+    const char* left;  // what stays after one Alt+Backspace
+};
+
+class WordEraseTest : public ::testing::TestWithParam<WordEraseCase> {};
+
+// As a terminal's werase: the blanks at the end go with the word before them.
+TEST_P(WordEraseTest, ErasesTheLastWordAndTheBlanksAfterIt)
+{
+    const WordEraseCase c = GetParam();
+    LineEditor editor;
+    editor.begin();
+    type(editor, c.typed);
+    const LineEcho echo = editor.press(specialKey(scan::ALT_BACKSPACE));
+    EXPECT_EQ(editor.typed(), c.left);
+    EXPECT_EQ(echo.erase, std::string_view(c.typed).size() - std::string_view(c.left).size());
+    EXPECT_EQ(echo.text, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WordEraseTest,
+                         ::testing::Values(WordEraseCase{"get lantern", "get "},
+                                           WordEraseCase{"get lantern  ", "get "},
+                                           WordEraseCase{"  look", "  "}, WordEraseCase{"look", ""},
+                                           WordEraseCase{"   ", ""}, WordEraseCase{"", ""}));
+
+TEST(WordEraseTest, EndsAWalkThroughTheHistory)
+{
+    LineEditor editor;
+    for (const char* line : {"get food", "get lantern"}) {
+        editor.begin();
+        type(editor, line);
+        editor.finish();
+    }
+    editor.begin();
+    editor.press(specialKey(scan::UP));
+    editor.press(specialKey(scan::ALT_BACKSPACE));
+    type(editor, "f");
+    editor.press(specialKey(scan::UP));
+    EXPECT_EQ(editor.typed(), "get food") << "Up looks for what is typed now";
 }
 
 }  // namespace

@@ -145,10 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EditingCase{
                           "TabCompletesWords", {"exa", "Tab", "f", "Tab", "x"}, ">examine food x"},
                       EditingCase{"TabIsNoCharacter", {"a", "Tab", "b"}, ">ab"},
-                      EditingCase{"BellShownAsAGlyph",
-                                  {"a", "C-g", "b"},
-                                  ">a\xe2\x80\xa2"
-                                  "b"}),
+                      EditingCase{"ControlKeysTypeNothing", {"a", "C-g", "C-a", "b"}, ">ab"}),
     caseName<EditingCase>);
 
 // The cursor keys, Home and End as terminals send them: `ESC [ A` (cursor mode off) and
@@ -290,6 +287,8 @@ TEST_P(UnusableTerminal, IsRefusedWithAMessageAndLeftAsItWas)
     EXPECT_NE(all.find("vellumore: the terminal type '" + std::string(GetParam()) + "'"),
               std::string::npos)
         << all;
+    EXPECT_NE(all.find("there with --plain"), std::string::npos)
+        << "names the way that works" << all;
     EXPECT_NE(all.find("[exit=2]"), std::string::npos) << all;
     EXPECT_NE(all.find("[modes: icanon echo ]"), std::string::npos) << all;
 }

@@ -16,8 +16,13 @@ using testing::caseName;
 using testing::PrintTo;  // failing cases are reported by name
 
 constexpr const char* BREAK = "<break>";
-constexpr KeyDecoder::Options KEYBOARD{.breakKey = true, .escapeSequences = true};
-constexpr KeyDecoder::Options PIPE{.breakKey = false, .escapeSequences = false};
+constexpr const char* SUSPEND = "<suspend>";
+constexpr const char* REDRAW = "<redraw>";
+const KeyDecoder::Options KEYBOARD{
+    .breakKey = true,
+    .escapeSequences = true,
+    .keyboard = EditingCharacters{.erase = 0x7f, .kill = 0x15, .wordErase = 0x17, .suspend = 0x1a}};
+const KeyDecoder::Options PIPE{.breakKey = false, .escapeSequences = false, .keyboard = {}};
 
 struct DecoderCase {
     const char* name;
@@ -28,8 +33,21 @@ struct DecoderCase {
 
 void collect(std::vector<TypedKey> typed, std::vector<std::string>& keys)
 {
-    for (const TypedKey& key : typed)
-        keys.push_back(key.kind == TypedKey::Kind::BREAK ? BREAK : key.key);
+    for (const TypedKey& key : typed) {
+        switch (key.kind) {
+            case TypedKey::Kind::BREAK:
+                keys.push_back(BREAK);
+                break;
+            case TypedKey::Kind::SUSPEND:
+                keys.push_back(SUSPEND);
+                break;
+            case TypedKey::Kind::REDRAW:
+                keys.push_back(REDRAW);
+                break;
+            default:
+                keys.push_back(key.key);
+        }
+    }
 }
 
 // The keys of the reads, and of the end of the input after them.
@@ -68,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(Table, KeyDecoderTest, ::testing::Values(
     DecoderCase{"CrCrIsTwoEnters",        "\r\r\n",             {ENTER, ENTER}},
     DecoderCase{"LfCrIsTwoEnters",        "\n\r",               {ENTER, ENTER}},
     DecoderCase{"BackspaceAsDelAndCtrlH", "\x7f\x08",           {"\x08", "\x08"}},
-    DecoderCase{"TabAndCtrlLetters",      "\t\x01",             {"\t", "\x01"}},
+    DecoderCase{"TabAndNoOtherCtrlLetter", "\t\x01\x02\x04", {"\t"}},
+    DecoderCase{"TheTerminalsEditingKeys", "a\x15\x17\x1a\x0c", {"a", ESCAPE,
+                                          specialKey(scan::ALT_BACKSPACE), SUSPEND, REDRAW}},
     DecoderCase{"LoneEscapeAtTheEnd",     "a\x1b",              {"a", ESCAPE}},
     DecoderCase{"TwoEscapes",             "\x1b\x1b",           {ESCAPE, ESCAPE}},
     DecoderCase{"AltAndALetterIsEscapeAndTheLetter", "\x1bxy\x1b\xc3\xa9",
@@ -87,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Table, KeyDecoderTest, ::testing::Values(
     DecoderCase{"CtrlCIsTheBreakKey",     "a\x03" "b",          {"a", BREAK, "b"}},
     // Bytes from a pipe: Ctrl+C's is a character, and Escape is a key of its own.
     DecoderCase{"CtrlCIsACharacter",      "a\x03",              {"a", "\x03"}, PIPE},
+    DecoderCase{"CtrlLettersAreCharacters", "\x01\x15\x17\x1a\x0c", {"\x01", "\x15", "\x17",
+                                          "\x1a", "\x0c"}, PIPE},
     DecoderCase{"EscapeIsNoSequence",     "\x1b[A",             {ESCAPE, "[", "A"}, PIPE},
     DecoderCase{"CrLfFromAPipe",          "a\r\n\n",            {"a", ENTER, ENTER}, PIPE}
 ), caseName<DecoderCase>);

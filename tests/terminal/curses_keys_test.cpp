@@ -16,7 +16,7 @@ using testing::caseName;
 using testing::PrintTo;  // failing cases are reported by name
 
 // What the decoder gave for a run of getch results, one word for each input that is not
-// NOTHING: the key's bytes, "<break>" or "<resize>".
+// NOTHING: the key's bytes, "<break>", "<resize>", "<suspend>" or "<redraw>".
 std::vector<std::string> decodeAll(CursesKeyDecoder& decoder, const std::vector<int>& codes)
 {
     std::vector<std::string> got;
@@ -31,6 +31,12 @@ std::vector<std::string> decodeAll(CursesKeyDecoder& decoder, const std::vector<
                 break;
             case CursesInput::Kind::RESIZE:
                 got.push_back("<resize>");
+                break;
+            case CursesInput::Kind::SUSPEND:
+                got.push_back("<suspend>");
+                break;
+            case CursesInput::Kind::REDRAW:
+                got.push_back("<redraw>");
                 break;
             case CursesInput::Kind::NOTHING:
                 break;
@@ -49,17 +55,23 @@ std::vector<int> bytes(std::string_view text)
 
 std::string scanned(char code) { return specialKey(code); }
 
+// A terminal's usual settings, as stty shows them: erase ^?, kill ^U, werase ^W, susp ^Z.
+constexpr EditingCharacters STTY{.erase = 0x7f, .kill = 0x15, .wordErase = 0x17, .suspend = 0x1a};
+// The old Unix settings: erase #, kill @, neither werase nor susp.
+constexpr EditingCharacters OLD_STTY{.erase = '#', .kill = '@', .wordErase = 0, .suspend = 0};
+
 struct KeyCase {
     const char* name;
     std::vector<int> codes;
     std::vector<std::string> keys;
+    EditingCharacters editing = STTY;
 };
 
 class CursesKeyTest : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(CursesKeyTest, GivesTheGamesKeys)
 {
-    CursesKeyDecoder decoder{true};
+    CursesKeyDecoder decoder{true, GetParam().editing};
     EXPECT_EQ(decodeAll(decoder, GetParam().codes), GetParam().keys);
 }
 
@@ -79,7 +91,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, CursesKeyTest, ::testing::Values(
     KeyCase{"BackspaceKey",      {KEY_BACKSPACE},       {"\x08"}},
     KeyCase{"Escape",            {27},                  {"\x1b"}},
     KeyCase{"Tab",               {9},                   {"\t"}},
-    KeyCase{"CtrlA",             {1},                   {"\x01"}},
+    KeyCase{"OtherControlsTypeNothing", {1, 2, 4, 0x1c, 0}, {}},
+    KeyCase{"KillIsEscape",      {0x15},                {"\x1b"}},
+    KeyCase{"WordEraseIsAltBackspace", {0x17},          {scanned(scan::ALT_BACKSPACE)}},
+    KeyCase{"SuspendIsTheHosts", {0x1a},                {"<suspend>"}},
+    KeyCase{"CtrlLRedraws",      {12},                  {"<redraw>"}},
+    KeyCase{"OldSettings",       bytes("a#@\x15\x17\x1a\x7f"), {"a", "\x08", "\x1b", "\x08"}, OLD_STTY},
     KeyCase{"CtrlCIsTheBreak",   {3},                   {"<break>"}},
     KeyCase{"Resize",            {KEY_RESIZE},          {"<resize>"}},
     KeyCase{"Up",                {KEY_UP},              {scanned(scan::UP)}},
@@ -120,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(BrokenText, CursesKeyTest, ::testing::Values(
 
 TEST(CursesKeyTest, ACharacterSplitAcrossReadsComesWhole)
 {
-    CursesKeyDecoder decoder{true};
+    CursesKeyDecoder decoder{true, STTY};
     EXPECT_EQ(decodeAll(decoder, bytes("caf\xc3")), (std::vector<std::string>{"c", "a", "f"}));
     EXPECT_EQ(decodeAll(decoder, bytes("\xa9!")), (std::vector<std::string>{"\x82", "!"}));
 }
@@ -128,7 +145,7 @@ TEST(CursesKeyTest, ACharacterSplitAcrossReadsComesWhole)
 TEST(CursesKeyTest, WithoutUnicodeEachByteIsACharacterOfTheLocale)
 {
     // The C locale has only ASCII: the bytes beyond it belong to no character.
-    CursesKeyDecoder decoder{false};
+    CursesKeyDecoder decoder{false, STTY};
     EXPECT_EQ(decodeAll(decoder, bytes("a\xc3\xa9"
                                        "b\x03")),
               (std::vector<std::string>{"a", "b", "<break>"}));

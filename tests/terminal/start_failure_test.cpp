@@ -35,18 +35,18 @@ TEST_P(StartFailureTest, NamesTheCause)
 }
 
 const std::string UNKNOWN_TYPE =
-    "the terminal type 'no-such' cannot show a full screen; through a pipe, the game plays in "
-    "plain lines instead";
+    "the terminal type 'no-such' cannot show a full screen; play in plain lines there with "
+    "--plain";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, StartFailureTest, ::testing::Values(
     FailureCase{"UnknownType",          ENOENT, true,  "no-such", UNKNOWN_TYPE},
     FailureCase{"NoCursorMotion",       0,      true,  "dumb",
-                "the terminal type 'dumb' cannot show a full screen; through a pipe, the game "
-                "plays in plain lines instead"},
+                "the terminal type 'dumb' cannot show a full screen; play in plain lines there "
+                "with --plain"},
     FailureCase{"NoTypeSet",            ENOENT, true,  nullptr,
-                "the terminal type '' cannot show a full screen; through a pipe, the game "
-                "plays in plain lines instead"},
+                "the terminal type '' cannot show a full screen; play in plain lines there with "
+                "--plain"},
     // ncurses, out of descriptors, says it found no description: the probe tells
     FailureCase{"NoDescriptorLeft",     ENOENT, false, "xterm",   NO_DESCRIPTOR},
     FailureCase{"TooManyFiles",         EMFILE, true,  "xterm",   NO_DESCRIPTOR},

@@ -60,7 +60,7 @@ test('a save the storage of the browser refuses is reported as a full disk, and 
     await game.enter('n', TAVERN);
   }));
 
-test('the line is edited with Backspace, Left and Escape, and Up and Down recall lines', () =>
+test('the line is edited with Backspace, Left, Escape, Ctrl+W and Ctrl+U, and Up and Down recall lines', () =>
   withGame(async (game) => {
     await startNewGame(game);
     await game.type('get fooo');
@@ -73,6 +73,20 @@ test('the line is edited with Backspace, Left and Escape, and Up and Down recall
     await game.press('Home');
     assert.equal(await lastLine(game), '>get food');
     await game.press('Escape');
+    assert.equal(await lastLine(game), '>');
+    // A terminal's word erase and line kill; the other control keys type nothing.
+    await game.type('get the food');
+    const withControl = async (key) => {
+      await game.page.keyboard.down('Control');
+      await game.press(key);
+      await game.page.keyboard.up('Control');
+    };
+    await withControl('w');
+    assert.equal(await lastLine(game), '>get the');
+    await withControl('a');
+    await withControl('w');
+    assert.equal(await lastLine(game), '>get');
+    await withControl('u');
     assert.equal(await lastLine(game), '>');
     await game.type('get food');
     await game.press('Enter');

@@ -225,6 +225,18 @@ for (const [width, height] of [
       );
       await game.page.tap('#key-bar [data-key="Escape"]');
       await game.page.waitForFunction(() => document.getElementById('reading-input').value === '');
+      // A terminal's word erase and line kill, in the box as on the game's line.
+      await game.page.keyboard.type('get the food');
+      await game.page.keyboard.down('Control');
+      await game.page.keyboard.press('w');
+      await game.page.keyboard.up('Control');
+      await game.waitForText(/^>get the\s*$/m);
+      assert.equal(await game.page.$eval('#reading-input', (box) => box.value), 'get the ');
+      await game.page.keyboard.down('Control');
+      await game.page.keyboard.press('u');
+      await game.page.keyboard.up('Control');
+      await game.waitForText(/^>\s*$/m);
+      assert.equal(await game.page.$eval('#reading-input', (box) => box.value), '');
 
       await game.page.tap('#reading-switch'); // the 80x25 screen, scaled to the width
       // As the player sees it: once the widget has drawn the screen it shows again.
