@@ -23,6 +23,9 @@ void RunFiles::claim(int fd, const std::string& what, bool written)
     struct stat opened {};
     if (::fstat(fd, &opened) != 0)
         throw std::runtime_error("cannot tell which file " + what + " is: " + std::strerror(errno));
+    // A device is no file of the run's own: /dev/null may take the transcript and the
+    // recording alike, and what goes to a terminal is the player's to read.
+    if (S_ISCHR(opened.st_mode)) return;
     for (const Claimed& other : claimed_) {
         if (other.device != opened.st_dev || other.inode != opened.st_ino) continue;
         if (other.what.empty())

@@ -18,7 +18,7 @@ public:
 
     // Claims the file open at `fd` for `what` ("the transcript 'walk.txt'"), a file the run
     // writes or only reads. Throws std::runtime_error, with one line that names both, when it
-    // is a file the run has already claimed.
+    // is a file the run has already claimed. A device (/dev/null, a terminal) is claimed by none.
     void claim(int fd, const std::string& what, bool written);
 
 private:

@@ -131,6 +131,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "the transcript 't.txt' is the saved game, which only save writes"}),
     caseName<ClashCase>);
 
+// A device is no file of the run's own: the transcript and the recording may both be thrown away.
+TEST(RunFiles, NullTakesTheTranscriptAndTheRecordingAlike)
+{
+    TempDir dir;
+    ChildProcess run(
+        {VELLUMORE_BINARY, "--plain", "--transcript", "/dev/null", "--record", "/dev/null"},
+        dir.path());
+    run.closeInput();
+    run.readToEnd();
+    EXPECT_EQ(run.wait(), 0);
+    EXPECT_NE(run.output().find("Press any key"), std::string::npos) << run.output();
+}
+
 }  // namespace
 
 }  // namespace vellumore::e2e
