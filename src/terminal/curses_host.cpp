@@ -93,6 +93,55 @@ std::string scrollRegionBytes(int height)
     return bytes;
 }
 
+// A stop (SIGTSTP: the suspend key, or kill -TSTP) is ncurses' to see to: it gives the
+// terminal back, stops, and takes it again, scroll region and all. Before it, the shell is given
+// the terminal's whole height to scroll in, which ncurses would leave at the game's 25 lines:
+// the bytes for it are kept here, where the handler may reach them without a lock.
+struct sigaction cursesStop {};
+int stopRegionFd = -1;
+char stopRegion[64];
+volatile std::sig_atomic_t stopRegionLength = 0;
+
+extern "C" void onStop(int signal)
+{
+    const int savedErrno = errno;
+    if (stopRegionFd >= 0 && stopRegionLength > 0) [[maybe_unused]]
+        const auto written =
+            write(stopRegionFd, stopRegion, static_cast<std::size_t>(stopRegionLength));
+    errno = savedErrno;
+    cursesStop.sa_handler(signal);  // which stops, and returns once the game goes on
+}
+
+void keepStopRegion(const std::string& bytes)
+{
+    stopRegionLength = 0;
+    if (bytes.size() > sizeof stopRegion) return;
+    std::copy(bytes.begin(), bytes.end(), stopRegion);
+    stopRegionLength = static_cast<std::sig_atomic_t>(bytes.size());
+}
+
+// Only where ncurses took SIGTSTP (it leaves one the shell ignores alone).
+void wrapCursesStop(int fd)
+{
+    struct sigaction current {};
+    sigaction(SIGTSTP, nullptr, &current);
+    if ((current.sa_flags & SA_SIGINFO) != 0 || current.sa_handler == SIG_DFL ||
+        current.sa_handler == SIG_IGN)
+        return;
+    cursesStop = current;
+    stopRegionFd = fd;
+    struct sigaction wrapped = current;
+    wrapped.sa_handler = onStop;
+    sigaction(SIGTSTP, &wrapped, nullptr);
+}
+
+void unwrapCursesStop()
+{
+    if (stopRegionFd < 0) return;
+    sigaction(SIGTSTP, &cursesStop, nullptr);
+    stopRegionFd = -1;
+}
+
 }  // namespace
 
 CursesHost::CursesHost()
@@ -166,6 +215,7 @@ void CursesHost::followSize()
     }
     resize_term(std::min(lines_, SCREEN_LINES), std::min(columns_, SCREEN_COLUMNS));
     shellRegionBytes_ = scrollRegionBytes(lines_);
+    keepStopRegion(shellRegionBytes_);
 }
 
 // What the screen's signals left to do: after a stop from outside the modes and the whole
@@ -212,10 +262,12 @@ void CursesHost::start()
     // leave the bottom line behind. The region is set to the size ncurses draws, after its
     // first drawing has sent what newterm left to send.
     if (!writeAll(outputFd_, scrollRegionBytes(LINES)) && errno == EINTR) cut_ = true;
+    wrapCursesStop(STDOUT_FILENO);
 }
 
 CursesHost::~CursesHost()
 {
+    unwrapCursesStop();
     crash_.disarm();
     const bool alternate = hasAlternateScreen();
     {
@@ -348,8 +400,8 @@ bool CursesHost::readOneKey()
     return true;
 }
 
-// The suspend key stops the game as a stop from outside does (ncurses gives the terminal
-// back and takes it again), and the game draws itself anew once it goes on.
+// The suspend key stops the game as a stop from outside does (onStop), and the game draws
+// itself anew once it goes on.
 void CursesHost::suspend()
 {
     raise(SIGTSTP);

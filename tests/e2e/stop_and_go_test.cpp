@@ -78,6 +78,19 @@ protected:
         return pid_ > 0;
     }
 
+    // Stopped, the game has given the shell its modes and the terminal's whole height (the pane
+    // is 40 lines): more lines than that scroll through all of it, the prompt on the last.
+    static bool shellHasTheTerminal(TmuxPane& pane)
+    {
+        pane.type(
+            "seq 50; stty -a | grep -o -w -e -icanon -e icanon -e -echo -e echo | tr '\\n' ' '");
+        pane.sendKeys({"Enter"});
+        return pane.waitUntil([](const std::string& screen) {
+            const auto rows = splitLines(screen);
+            return rows.size() >= 40 && rows[38] == "50" && rows[39].starts_with("icanon echo");
+        });
+    }
+
     // The shell's fg, and the game's keys one at a time again.
     bool backAfterFg(TmuxPane& pane)
     {
@@ -125,10 +138,14 @@ class StoppedFromOutside : public AtAShell, public ::testing::WithParamInterface
 
 TEST_P(StoppedFromOutside, TakesItsKeysOneAtATimeAgainAfterFg)
 {
-    TmuxPane pane("env HISTFILE=/dev/null bash --norc --noprofile -i");
+    TmuxPane pane("env HISTFILE=/dev/null bash --norc --noprofile -i", 100, 40);
     ASSERT_TRUE(startGame(pane, GetParam().arguments)) << pane.everything();
     kill(pid_, GetParam().signal);
     ASSERT_TRUE(pane.waitForHistory("Stopped")) << pane.everything();
+    // A SIGSTOP gives the game no say: the terminal stays as the game had it until fg.
+    if (GetParam().signal == SIGTSTP) {
+        ASSERT_TRUE(shellHasTheTerminal(pane)) << pane.text();
+    }
     ASSERT_TRUE(backAfterFg(pane)) << pane.everything();
     // A line typed after it is echoed once, by the game, and y answers without Enter.
     quitToSaneShell(pane);
@@ -152,15 +169,13 @@ class SuspendKey : public AtAShell, public ::testing::WithParamInterface<Suspend
 // then the game shows itself again, the line as it stood, and the line goes on.
 TEST_P(SuspendKey, GivesTheShellTheTerminalUntilFg)
 {
-    TmuxPane pane("env HISTFILE=/dev/null bash --norc --noprofile -i");
+    TmuxPane pane("env HISTFILE=/dev/null bash --norc --noprofile -i", 100, 40);
     ASSERT_TRUE(startGame(pane, GetParam().arguments)) << pane.everything();
     pane.type("get fo");
     ASSERT_TRUE(pane.waitForText(">get fo")) << pane.everything();
     pane.sendKeys({"C-z"});
     ASSERT_TRUE(pane.waitForHistory("Stopped")) << pane.everything();
-    pane.type("stty -a | grep -o -w -e -icanon -e icanon -e -echo -e echo | tr '\\n' ' '; echo");
-    pane.sendKeys({"Enter"});
-    ASSERT_TRUE(pane.waitForHistory("\nicanon echo\n")) << pane.everything();
+    ASSERT_TRUE(shellHasTheTerminal(pane)) << pane.text();
     ASSERT_TRUE(backAfterFg(pane)) << pane.everything();
     // The whole screen drawn anew, or below the shell's fg the plain line written again.
     const bool plain = !GetParam().arguments.empty();
