@@ -5,7 +5,9 @@
 // back), never a lone prompt (the fight's separators, the prompt waiting for a command).
 // The turns said are kept, for "Say again" and the way back through earlier turns.
 
-const PROMPT = '>';
+import { GAME_FACTS } from './game_facts.js';
+
+const PROMPT = GAME_FACTS.prompt;
 const TURNS_KEPT = 200;
 
 // A line that waits for the player's answer: the prompt, or a question. What is added to it

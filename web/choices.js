@@ -5,7 +5,8 @@
 import { read, write, CHOICES } from './storage.js';
 
 export const FONT_SIZES = [14, 18, 22, 26];
-const NONE = { reading: null, contrast: null, fontSize: 18, readBack: false };
+export const NORMAL_FONT_SIZE = 18;
+const NONE = { reading: null, contrast: null, fontSize: NORMAL_FONT_SIZE, readBack: false };
 
 // The system's wish for more contrast, or its own forced colours: the high contrast theme
 // starts, unless the player chose.

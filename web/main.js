@@ -11,6 +11,7 @@ import { offerTranscript } from './transcript.js';
 import { offerRecordings } from './recording.js';
 import { offerSayAgain } from './say_again.js';
 import { offerKeysNote } from './keys_note.js';
+import { offerPhoneTyping } from './phone_typing.js';
 import { keepForOffline } from './offline.js';
 import { TITLE_FRAME, TITLE_LINES } from './title.js';
 
@@ -24,6 +25,7 @@ const CONTROLS = [
   offerRecordings,
   offerSayAgain,
   offerKeysNote,
+  offerPhoneTyping,
 ];
 
 // Off the way to the title: the copy for offline play is made once the page has loaded.

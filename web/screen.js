@@ -3,7 +3,7 @@
 // itself (copying, and the way out to the page's controls).
 import { Terminal } from './xterm.mjs';
 import { PC_THEME, CONTRAST_THEME } from './themes.js';
-import { contrastShown } from './choices.js';
+import { contrastShown, NORMAL_FONT_SIZE } from './choices.js';
 import { GAME_FACTS } from './game_facts.js';
 
 const COLUMNS = GAME_FACTS.screenColumns;
@@ -26,12 +26,21 @@ const LESS_MOTION = matchMedia('(prefers-reduced-motion: reduce)');
 // drawn in its first drawing when `drawFirst`.
 export async function createScreen(element, choices, { first, drawFirst }) {
   // The room the screen has: the window's width, and with the map beside its height too.
-  function roomForScreen() {
-    const mapBeside = !document.getElementById('map').hidden && innerWidth >= 1000;
+  function roomWith(mapBeside) {
     const main = document.querySelector('main');
     const width = main.clientWidth - 2 * 16 - 2 * 4 - 2 - (mapBeside ? MAP_BESIDE : 0);
     const height = mapBeside ? innerHeight - element.getBoundingClientRect().top - 120 : Infinity;
     return { width, height };
+  }
+  // At the normal text size and below, the screen gives way to the map beside it, so that the
+  // whole page is in the window; at a larger size the player chose, the map gives way: where
+  // the screen would not reach that size beside it, it goes below (the room lets the screen
+  // grow, and the map wraps under it).
+  function roomForScreen() {
+    const mapBeside = !document.getElementById('map').hidden && innerWidth >= 1000;
+    const beside = roomWith(mapBeside);
+    if (!mapBeside || choices.fontSize <= NORMAL_FONT_SIZE) return beside;
+    return likelySize(beside) >= choices.fontSize ? beside : roomWith(false);
   }
   // The largest text size up to the chosen one whose cells (80x25) the font's own measure puts
   // in the room, so that the widget lays its screen out at once at the size the fit comes to

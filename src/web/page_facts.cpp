@@ -80,6 +80,8 @@ std::string pageFactsJson()
             .append(pc + 1 == ANSI_OF_PC.size() ? "]," : ",");
     const char breakKey[] = {static_cast<char>(BREAK_KEY), '\0'};
     json.append("\"breakKey\":").append(quoted(breakKey)).append(",");
+    const char prompt[] = {INPUT_PROMPT, '\0'};
+    json.append("\"prompt\":").append(quoted(prompt)).append(",");
     return json.append("\"loadQuestion\":").append(quoted(LOAD_QUESTION)).append("}");
 }
 

@@ -15,6 +15,7 @@
 #include "web/page_transcript.hpp"
 #include "web/web_host.hpp"
 #include "web/web_save_store.hpp"
+#include "web/word_bar.hpp"
 #include "world/save_file.hpp"
 
 using namespace vellumore;
@@ -79,6 +80,19 @@ EMSCRIPTEN_KEEPALIVE const char* vellumore_fatal_report()
                            ",\"position\":" + std::to_string(lastFatal->position) + "}"
                      : "null";
     return json.c_str();
+}
+
+// The words the page's word bar offers for the line typed so far, each ended by a newline (a
+// word that goes on to another ends in a blank before it). Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vellumore_words_fitting(const char* typed)
+{
+    static std::string words;
+    words.clear();
+    for (const std::string& word : wordsFitting(typed)) {
+        words += word;
+        words += '\n';
+    }
+    return words.c_str();
 }
 
 }  // extern "C"

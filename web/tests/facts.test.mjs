@@ -24,6 +24,7 @@ test('the facts the build hands the page are those the game hands over as it run
   const facts = builtFacts();
   assert.deepEqual(game.constants(), facts);
   assert.equal(facts.breakKey, '\x03');
+  assert.equal(facts.prompt, '>');
   assert.equal(facts.palette.length, 16);
   for (const { rgb } of facts.palette) assert.match(rgb, /^#[0-9a-f]{6}$/);
   assert.deepEqual([...facts.ansiOfPc].sort(), [0, 1, 2, 3, 4, 5, 6, 7]);

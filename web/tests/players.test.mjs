@@ -196,8 +196,10 @@ for (const [width, height] of [
           const out = [];
           for (const element of document.querySelectorAll('main *')) {
             const box = element.getBoundingClientRect();
-            // The widget's helpers and the map in words are out of sight on purpose.
-            if (box.width === 0 || element.closest('#map-words, .xterm-helpers')) continue;
+            // The widget's helpers and the map in words are out of sight on purpose; the word
+            // bar's words scroll sideways inside it.
+            if (box.width === 0 || element.closest('#map-words, .xterm-helpers, #word-bar button'))
+              continue;
             if (box.left < -0.5 || box.right > innerWidth + 0.5)
               out.push(element.id || element.className);
           }
@@ -262,6 +264,29 @@ test('at 1280x800 the screen, the map and the buttons fit without scrolling', ()
       };
     });
     assert.deepEqual(fits, { beside: true, below: true, scrolls: false });
+  }));
+
+test('at 1280x800 with the map shown each larger text size makes the screen larger', () =>
+  withGame(async (game) => {
+    await game.page.setViewport({ width: 1280, height: 800 });
+    const at = {};
+    for (const size of ['14', '18', '22', '26']) {
+      await game.page.select('#font-size', size);
+      at[size] = await game.page.evaluate(() => {
+        const screen = document.getElementById('terminal').getBoundingClientRect();
+        const map = document.getElementById('map').getBoundingClientRect();
+        return {
+          font: window.vellumorePage.terminal.options.fontSize,
+          mapBelow: map.top >= screen.bottom,
+        };
+      });
+    }
+    assert.deepEqual(at['14'], { font: 14, mapBelow: false });
+    // Normal: the screen gives way to the map beside it, and the page fits the window.
+    assert.ok(at['18'].font > 14 && at['18'].font < 18 && !at['18'].mapBelow, 'normal');
+    // Larger than normal: the map gives way, below the screen.
+    assert.deepEqual(at['22'], { font: 22, mapBelow: true });
+    assert.ok(at['26'].font > 22 && at['26'].mapBelow, 'larger');
   }));
 
 test('Ctrl+C with text selected copies it and the game goes on', () =>
