@@ -11,6 +11,8 @@ function recordAnnouncements() {
     const region =
       element && element.closest('[aria-live], [role=log], [role=status], [role=alert]');
     if (!region || region.getAttribute('aria-live') === 'off') return null;
+    // A region not rendered (display: none, as inside a hidden element) is not announced.
+    if (!region.checkVisibility()) return null;
     return region;
   };
   new MutationObserver((records) => {
