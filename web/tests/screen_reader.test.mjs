@@ -187,3 +187,21 @@ test('Read my commands back says the command before its answer, and is remembere
       { region: 'said', text: ['s', ...(await answerTo(game, 's'))].join('\n') },
     ]);
   }));
+
+test("a line the game ends after a pause is said in its two parts; a question's answer is the player's", () =>
+  withGame(async (game) => {
+    await startRecorded(game, { width: 1280, height: 800 });
+    await game.enter('save', 'Saving...Done.');
+    await game.page.waitForFunction(() => window.vellumorePage.reading.lines().at(-1) === '>');
+    assert.deepEqual(
+      (await announcedSince(game.page)).map((each) => each.text),
+      ['Saving...', 'Done.'],
+    );
+    await game.enter('quit', '(y/n)?');
+    const asked = (await announcedSince(game.page)).map((each) => each.text).join('\n');
+    assert.match(asked, /Quit Game\n(.*\n)*Are you sure \(y\/n\)\?/);
+    await game.type('n');
+    await game.page.waitForFunction(() => window.vellumorePage.reading.lines().at(-1) === '>');
+    const after = (await announcedSince(game.page)).map((each) => each.text);
+    assert.ok(!after.some((text) => /^n$/m.test(text)), 'not the answer n');
+  }));
