@@ -1,6 +1,10 @@
 // The player's and the creature's attack bands, and how a roll is read against them.
 #include "combat/attack_bands.hpp"
 
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+
 #include "combat/fight_text.hpp"
 #include "console/console.hpp"
 #include "world/game_state.hpp"
@@ -135,6 +139,49 @@ void creatureAttack(GameState& state, Console& console, float roll)
         // Armour only ever softens a hit it is stronger than; an equal value gives nothing.
         if (state.armourValue > band.damage) state.hitPoints += band.giveBack;
     }
+}
+
+namespace {
+
+void addNumbers(std::string& text, std::initializer_list<float> numbers)
+{
+    for (float number : numbers) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &number, sizeof bits);
+        text += std::to_string(bits) + '\n';
+    }
+}
+
+void addWords(std::string& text, std::initializer_list<std::string_view> words)
+{
+    for (std::string_view word : words) {
+        text += std::to_string(word.size()) + ' ';
+        text += word;
+        text += '\n';
+    }
+}
+
+}  // namespace
+
+std::string fightTables()
+{
+    std::string text = std::to_string(ROLL_SPAN) + '\n';
+    for (const BonusWeapon& bonus : BONUS_WEAPONS) {
+        text += std::to_string(bonus.weapon) + '\n';
+        addWords(text, {bonus.flourish});
+    }
+    for (const PlayerBand& band : PLAYER_BANDS) {
+        addNumbers(text, {band.low, band.high, band.damage, band.bonus});
+        text += std::to_string(band.needs) + ' ' + std::to_string(band.flourish) + ' ' +
+                std::to_string(band.bonusIsWeaponId) + ' ' + std::to_string(band.strikesDown) +
+                '\n';
+        addWords(text, {band.line, band.secondLine});
+    }
+    for (const CreatureBand& band : CREATURE_BANDS) {
+        addNumbers(text, {band.low, band.high, band.damage, band.giveBack});
+        addWords(text, {band.line});
+    }
+    return text;
 }
 
 }  // namespace vellumore

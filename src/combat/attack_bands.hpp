@@ -1,6 +1,7 @@
 // The bands that turn a roll of 1..35 into the player's attack or the creature's.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "world/ids.hpp"
@@ -24,5 +25,10 @@ float playerAttack(Console& console, std::string_view creatureWord, NounId weapo
 // Prints the line of every band that `roll` falls in and takes the hits from the player,
 // each softened by the give-back while the armour value is above the hit.
 void creatureAttack(GameState& state, Console& console, float roll);
+
+// Every value of the fight's tables (the roll's span, the bonus weapons, both sides' bands) as
+// text, one a line in table order, a number by its bits: what a fingerprint of the rules reads
+// of the fight, the same on every machine.
+std::string fightTables();
 
 }  // namespace vellumore

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "combat/attack_bands.hpp"
 #include "command/verbs.hpp"
 #include "flow/story.hpp"
 #include "recording/fingerprint.hpp"
@@ -29,6 +30,7 @@ void addRooms(Fingerprint& print)
         print.add(room.facts.alwaysLit);
         print.add(room.facts.sacred);
         print.add(room.facts.climbsTo);
+        print.add(static_cast<std::int64_t>(room.facts.darkWays));
         addLines(print, room.description);
     }
     addLines(print, tables::HANDYS_HOUSE_THANKFUL);
@@ -37,6 +39,7 @@ void addRooms(Fingerprint& print)
 void addNouns(Fingerprint& print)
 {
     for (const NounInfo& noun : tables::NOUNS) {
+        print.add(static_cast<std::int64_t>(noun.nounClass));
         print.add(noun.word);
         print.add(noun.startLocation);
         print.add(noun.examineText);
@@ -77,6 +80,7 @@ std::string rulesFingerprint()
         addNouns(print);
         addCommands(print);
         addStory(print);
+        print.add(fightTables());
         return print.hex();
     }();
     return fingerprint;

@@ -14,8 +14,9 @@ namespace vellumore {
 std::string_view gameVersion();
 
 // Sixteen hexadecimal digits of a hash over the tables and texts the play follows: the rooms
-// (names, ways out, facts, descriptions), the nouns (words, where they start, examine texts,
-// prices), the words of the verbs and of the whole-line commands, the story. A version that
+// (names, ways out, facts, descriptions), the nouns (classes, words, where they start, examine
+// texts, prices), the words of the verbs and of the whole-line commands, the story, the
+// fight's bands and bonus weapons. A version that
 // changes none of them replays the recordings of another; the kept recordings of the tests
 // hold what the fingerprint cannot see (the code of the rules).
 std::string rulesFingerprint();
