@@ -91,7 +91,7 @@ int playOnce(Host& host, SaveStore& saves, const RunSetup& setup, std::string& f
         if (setup.replay != nullptr) {
             Replay& replay = *setup.replay;
             played = &replaying.emplace(*played, *replay.recording, replay.speed);
-            kept = &replayedSaves.emplace(*replaying);
+            kept = &replayedSaves.emplace(*replaying, *kept);
             replaying->setControls(replay.controls);
             replaying->allowRewind(setup.record == nullptr && setup.recording == nullptr);
             if (rewind) {

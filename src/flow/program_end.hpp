@@ -43,6 +43,7 @@ struct RunSetup {
     LineRecord* record = nullptr;        // where the game's lines go besides the screen
     RecordingSink* recording = nullptr;  // where the game's recording goes
     Replay* replay = nullptr;            // answers from a recording first; no saved game touched
+                                         // within it, the player's saved game after it
     FatalError* fatal = nullptr;         // where a fatal error's number and place go
 };
 

@@ -44,7 +44,7 @@ std::variant<std::string, FileError> ReplaySaves::read(std::size_t largest)
         if (event.kind == Kind::LOAD_FAILED) return FileError{event.errorNumber, event.position};
         bytes_ = event.bytes;
     }
-    if (!bytes_) return FileError{ERROR_FILE_NOT_FOUND, LOAD_OPEN};
+    if (!bytes_) return live_.read(largest);
     return bytes_->substr(0, largest + 1);
 }
 
@@ -53,6 +53,8 @@ std::optional<FileError> ReplaySaves::write(std::string_view bytes)
     if (replay_.replaying()) {
         const RecordingEvent event = replay_.take({Kind::SAVED, Kind::SAVE_FAILED});
         if (event.kind == Kind::SAVE_FAILED) return FileError{event.errorNumber, event.position};
+    } else if (auto failure = live_.write(bytes)) {
+        return failure;
     }
     bytes_ = std::string(bytes);
     return std::nullopt;

@@ -26,18 +26,22 @@ private:
     PlayRecorder& recorder_;
 };
 
-// A replay touches no saved game on disk: a load gives what the recorded one read, a save
-// ends as the recorded one did and keeps its bytes in memory; after the recording, loads
-// read what was saved or loaded last.
+// Within the recording a replay touches no saved game on disk: a load gives what the
+// recorded one read, a save ends as the recorded one did and keeps its bytes in memory. Once
+// the recording is over the game is live: a save goes to the player's store (`live`) as any
+// game's does, and is kept in memory too when it succeeds; a load reads what this run saved or
+// loaded last, so that the game played on is the recorded one, and the live store where the
+// run has held no saved game.
 class ReplaySaves final : public SaveStore {
 public:
-    explicit ReplaySaves(ReplayHost& replay) : replay_(replay) {}
+    ReplaySaves(ReplayHost& replay, SaveStore& live) : replay_(replay), live_(live) {}
 
     std::variant<std::string, FileError> read(std::size_t largest) override;
     std::optional<FileError> write(std::string_view bytes) override;
 
 private:
     ReplayHost& replay_;
+    SaveStore& live_;
     std::optional<std::string> bytes_;
 };
 

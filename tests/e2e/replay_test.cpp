@@ -3,6 +3,7 @@
 // replayed says so in a line and never hangs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -127,6 +128,36 @@ TEST(Replay, PlaysOnAfterTheRecordingAndLoadsWhatItSavedFromMemory)
     EXPECT_NE(replay.output.find("Loading...Done.\nInside a Small Room"), std::string::npos)
         << replay.output;
     EXPECT_FALSE(std::filesystem::exists(replayed.path() + "/game.sav"));
+}
+
+// Once the recording is over the game is live: its save reaches game.sav, written whole as
+// any game's, while the save within the recording stayed in memory; a game started after
+// loads what was played on.
+TEST(Replay, SavesOnceTheRecordingIsOverReachTheSavedGame)
+{
+    TempDir played;
+    TempDir replayed;
+    playThrough({"--record", "game.rec"}, played.path(), START + "u\ne\nget lantern\nsave\n");
+    std::string recording = fileText(played.path() + "/game.rec");
+    ASSERT_TRUE(recording.ends_with("\nbreak 0\n")) << recording;
+    recording.erase(recording.size() - std::string("break 0\n").size());
+    writeFile(replayed.path() + "/game.rec", recording);
+
+    const Played replay = playThrough({"--replay", "game.rec", "--speed", "0", "--plain"},
+                                      replayed.path(), "get dagger\nsave\n" + QUIT);
+    EXPECT_EQ(replay.status, 0) << replay.output;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(replayed.path()))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"game.rec", "game.sav"}));
+
+    const Played next = playThrough({}, replayed.path(), " y" + std::string("i\n") + QUIT);
+    const auto loaded = next.output.find("Loading...Done.");
+    ASSERT_NE(loaded, std::string::npos) << next.output;
+    const std::string after = next.output.substr(loaded);
+    EXPECT_NE(after.find("lantern"), std::string::npos) << after;
+    EXPECT_NE(after.find("dagger"), std::string::npos) << after;
 }
 
 // The waits pass as they were recorded, divided by the speed, whatever the replay's own input

@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { NATIVE_BINARY, testBrowser, downloaded, answerLoadQuestion } from './harness.mjs';
 
@@ -56,6 +56,23 @@ test('a recording of the terminal game replays in the page to its very plain lin
     await chooser.accept([join(native.dir, 'fight.rec')]);
     await game.ended();
     assert.deepEqual(await readingLines(game), native.lines);
+  }));
+
+test('a replay in the page keeps its saves in memory, and saves once the recording is over', () =>
+  withGame(async (game) => {
+    const native = nativeRun('saving', ['--record', 'save.rec'], ' nu\ne\nget lantern\nsave\n');
+    // Without the break of the input's end, the recording ends where the player left it.
+    const file = join(native.dir, 'save.rec');
+    writeFileSync(file, readFileSync(file, 'utf8').replace(/break 0\n$/, ''));
+    const chooser = await game.choose('#replay');
+    await chooser.accept([file]);
+    await game.waitForText(/Saving\.\.\.Done\.\n+>\s*$/);
+    assert.equal(await game.storedSave(), null, 'the recorded save stays in memory');
+    await game.enter('get dagger', /get dagger\nOk\.\n+>\s*$/);
+    await game.enter('save', /Saving\.\.\.Done\.[^]*Saving\.\.\.Done\./);
+    await game.page.waitForFunction(() => localStorage.getItem('vellumore/game.sav') !== null);
+    const stored = await game.storedSave();
+    assert.ok(stored.length > 0, 'the live save reaches the browser store');
   }));
 
 test('a recording downloaded from the page replays in the terminal game to the lines shown', async () => {
