@@ -7,6 +7,9 @@
 /* global VERSION, FILES, PAGE */
 const CACHE = `vellumore-${VERSION}`;
 
+// The folder the page is served from, as an address's path.
+const scope = () => new URL('./', self.location).pathname;
+
 function hex(digest) {
   return [...new Uint8Array(digest)].map((byte) => byte.toString(16).padStart(2, '0')).join('');
 }
@@ -32,6 +35,27 @@ self.addEventListener('install', (event) => {
       }
     })(),
   );
+  // The page's own address and its files straight from this version's cache, where the
+  // browser routes them itself: a reload waits neither for this worker to start nor for a
+  // round of its fetch handler (which serves any other address of the page, and all where
+  // the browser has no such routes). A file missing from the cache comes from the network.
+  if (event.addRoutes) {
+    const source = { cacheName: CACHE };
+    event.waitUntil(
+      event
+        .addRoutes([
+          {
+            condition: { requestMode: 'navigate', urlPattern: { pathname: scope(), search: '' } },
+            source,
+          },
+          ...FILES.map((name) => ({
+            condition: { urlPattern: { pathname: scope() + name } },
+            source,
+          })),
+        ])
+        .catch(() => {}),
+    );
+  }
 });
 
 // The versions before this one go once it serves.
