@@ -7,11 +7,9 @@ import { createReadingView } from './reading.js';
 import { createScreen, themeFor } from './screen.js';
 import { createRuns } from './runs.js';
 import { loadChoices, keepChoices, contrastShown, CONTRAST_WISH } from './choices.js';
+import { narrowWindow } from './first_screen.js';
 import { GAME_FACTS } from './game_facts.js';
 import { download, downloadText, offerFile } from './files.js';
-
-// Narrower than this, the 80x25 screen could not be read: the reading view comes by default.
-const NARROWEST_SCREEN = 520;
 
 // `first` is the game's title as it first shows it, before the game itself has come: the
 // widget's update (`screen`), drawn in its first drawing, and the reading view's lines
@@ -20,7 +18,7 @@ export async function createPage(first) {
   const choices = loadChoices();
   const element = document.getElementById('terminal');
   // Until the player chooses, the reading view follows the window's width.
-  const narrow = matchMedia(`(max-width: ${NARROWEST_SCREEN - 1}px)`);
+  const narrow = narrowWindow();
   const readingShown = () => (choices.reading !== null ? choices.reading : narrow.matches);
 
   // Behind the reading view the screen waits for the game: rows drawn while it is hidden
@@ -139,6 +137,12 @@ export async function createPage(first) {
   applyChoices();
   // The keys go to the screen once it is painted: taken before, the focus would cost its
   // first drawing a layout of its own.
-  screen.painted.then(page.giveBackKeys);
+  // The keys typed before it, while nothing had the keyboard (first_screen.js), come first.
+  screen.painted.then(() => {
+    page.giveBackKeys();
+    if (window.vellumoreFirstScreen) {
+      for (const sent of window.vellumoreFirstScreen.taken()) keys.arrive(sent);
+    }
+  });
   return page;
 }

@@ -19,6 +19,7 @@ import { minify } from 'terser';
 import { iconPng, iconSvg } from './icon.mjs';
 import { ascii, factsModule, factsStyle, screenColours } from './page_facts.mjs';
 import { COMPRESSIBLE, ENCODINGS } from './encodings.mjs';
+import { linesHtml, screenHtml, screenStyle } from './first_screen_html.mjs';
 
 const [source, staged, out, depfile, ...names] = process.argv.slice(2);
 const files = new Map(names.map((name) => [name, readFileSync(join(staged, name))]));
@@ -71,40 +72,79 @@ const made = new Map([
 const OWN_FILES = 'built';
 const WIDGET = './xterm.mjs';
 const GAME = './vellumore.js';
-const bundled = await build({
-  entryPoints: ['main.js'],
-  bundle: true,
-  format: 'esm',
-  target: 'es2022',
-  write: false,
-  metafile: true,
-  logLevel: 'silent',
-  plugins: [
-    {
-      name: 'the built files alone',
-      setup(builder) {
-        builder.onResolve({ filter: /.*/ }, ({ path, kind }) => {
-          if (path === WIDGET || path === GAME) return { path, external: true };
-          if (kind !== 'entry-point' && !path.startsWith('./'))
-            throw new Error(`${path}: the page imports only its own files`);
-          return { path: path.replace(/^\.\//, ''), namespace: OWN_FILES };
-        });
-        builder.onLoad({ filter: /.*/, namespace: OWN_FILES }, ({ path }) => ({
-          contents: made.has(path) ? made.get(path) : own(path),
-          loader: 'js',
-        }));
-      },
-    },
-  ],
-});
+const ownFiles = {
+  name: 'the built files alone',
+  setup(builder) {
+    builder.onResolve({ filter: /.*/ }, ({ path, kind }) => {
+      if (path === WIDGET || path === GAME) return { path, external: true };
+      if (kind !== 'entry-point' && !path.startsWith('./'))
+        throw new Error(`${path}: the page imports only its own files`);
+      return { path: path.replace(/^\.\//, ''), namespace: OWN_FILES };
+    });
+    builder.onLoad({ filter: /.*/, namespace: OWN_FILES }, ({ path }) => ({
+      contents: made.has(path) ? made.get(path) : own(path),
+      loader: 'js',
+    }));
+  },
+};
+const bundle = (options) =>
+  build({
+    bundle: true,
+    target: 'es2022',
+    write: false,
+    logLevel: 'silent',
+    plugins: [ownFiles],
+    ...options,
+  });
+const bundled = await bundle({ entryPoints: ['main.js'], format: 'esm' });
 const mainScript = await minified(bundled.outputFiles[0].text);
+
+// The title in the page's HTML itself, before any script (web/first_screen_html.mjs): the
+// screen drawn from the widget's first update, the reading view's lines, and the script that
+// sets them out as the player's choices have it, inline where index.html names first_screen.js.
+const { code: firstScreenScript } = await minify(
+  (
+    await bundle({
+      stdin: {
+        contents: "import { setOutFirstScreen } from './first_screen.js';\nsetOutFirstScreen();\n",
+        resolveDir: source,
+      },
+      format: 'iife',
+    })
+  ).outputFiles[0].text,
+  { compress: true, mangle: true },
+);
+if (firstScreenScript.includes('</')) throw new Error("the first screen's script holds an end tag");
+const withFirstScreen = (html) =>
+  html
+    .replace(
+      '<div id="terminal"></div>',
+      () => `<div id="terminal">${screenHtml(titleScreen, facts)}</div>`,
+    )
+    .replace(
+      /(<div id="reading-log"[^>]*>)(<\/div>)/,
+      (whole, open, close) => open + linesHtml(titleFinished, titleCurrent) + close,
+    )
+    .replace(
+      '<script src="first_screen.js"></script>',
+      () => `<script>${firstScreenScript}</script>`,
+    );
+page = withFirstScreen(page);
+if (
+  !page.includes('id="first-screen"') ||
+  !page.includes('<p class="line">') ||
+  page.includes('first_screen.js')
+)
+  throw new Error('index.html no longer holds the places of the first screen');
 
 // The style sheets, the widget's and the page's, in the order index.html names them, as one
 // style element of index.html: the screen can be drawn without waiting for a file of them.
 // The game's facts come first, as the CSS variables the page's sheets take.
 const sheets = [...page.matchAll(/<link rel="stylesheet" href="([^"]+)">\n/g)];
 const { code: sheet } = await transform(
-  factsStyle(facts) + sheets.map(([, name]) => pageFile(name).toString('utf8')).join('\n'),
+  factsStyle(facts) +
+    screenStyle(facts) +
+    sheets.map(([, name]) => pageFile(name).toString('utf8')).join('\n'),
   { loader: 'css', minify: true },
 );
 if (sheet.includes('</')) throw new Error('the style sheets hold an end tag');
@@ -171,10 +211,14 @@ const head = [
   `<link rel="icon" href="${nameOf.get('icon.svg')}" type="image/svg+xml">`,
   `<link rel="apple-touch-icon" href="${nameOf.get('icon-192.png')}">`,
   `<script type="importmap">${importMap}</script>`,
-  // What the title needs, at once; the game's script and WebAssembly come after it.
-  ...['main.js', WIDGET.slice(2)].map(
+  // Every file the game's first answer needs, asked for at once and side by side: the page's
+  // script and the widget's, and the game's script and WebAssembly, which the page compiles
+  // only once its title is painted. The WebAssembly is asked for as the game's script fetches
+  // it (same origin, its credentials), so that the one answer serves both.
+  ...['main.js', WIDGET.slice(2), GAME.slice(2)].map(
     (name) => `<link rel="modulepreload" href="${nameOf.get(name)}">`,
   ),
+  `<link rel="preload" href="${wasm}" as="fetch" type="application/wasm" crossorigin>`,
 ].join('\n');
 const html = page
   .replace(/(href|src)="([^"/:]+\.(?:css|m?js))"/g, (whole, attribute, name) => {

@@ -66,6 +66,9 @@ export function createReadingView({ send, typingWaits, keysBack }) {
     },
     // The game's first lines, shown before it has come.
     showBefore(finished, current) {
+      // The page's HTML holds the same lines already (web/first_screen_html.mjs): made again
+      // here, they stand as they stood.
+      log.replaceChildren();
       reading.linesShown(finished, current);
       shownBefore = { finished, current };
     },

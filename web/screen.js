@@ -3,19 +3,15 @@
 // itself (copying, and the way out to the page's controls).
 import { Terminal } from './xterm.mjs';
 import { PC_THEME, CONTRAST_THEME } from './themes.js';
-import { contrastShown, NORMAL_FONT_SIZE } from './choices.js';
+import { contrastShown } from './choices.js';
 import { GAME_FACTS } from './game_facts.js';
+import { FONT_FAMILY, SMALLEST_FONT, likelySize, roomForScreen } from './first_screen.js';
 
 const COLUMNS = GAME_FACTS.screenColumns;
 const ROWS = GAME_FACTS.screenRows;
 
-const SMALLEST_FONT = 6;
-const MAP_BESIDE = 26 * 16 + 12; // the map's narrowest beside the screen, with the gap
-
 // How long the page waits for the first screen's paint at the most: a hidden tab paints nothing.
 const TITLE_PAINT_LONGEST = 100;
-
-const FONT_FAMILY = '"DejaVu Sans Mono", "Liberation Mono", monospace';
 
 export const themeFor = (choices) => (contrastShown(choices) ? CONTRAST_THEME : PC_THEME);
 
@@ -25,57 +21,30 @@ const LESS_MOTION = matchMedia('(prefers-reduced-motion: reduce)');
 // The screen in `element`, sized by `choices.fontSize`; `first` is the widget's first update,
 // drawn in its first drawing when `drawFirst`.
 export async function createScreen(element, choices, { first, drawFirst }) {
-  // The room the screen has: the window's width, and with the map beside its height too.
-  function roomWith(mapBeside) {
-    const main = document.querySelector('main');
-    const width = main.clientWidth - 2 * 16 - 2 * 4 - 2 - (mapBeside ? MAP_BESIDE : 0);
-    const height = mapBeside ? innerHeight - element.getBoundingClientRect().top - 120 : Infinity;
-    return { width, height };
-  }
-  // At the normal text size and below, the screen gives way to the map beside it, so that the
-  // whole page is in the window; at a larger size the player chose, the map gives way: where
-  // the screen would not reach that size beside it, it goes below (the room lets the screen
-  // grow, and the map wraps under it).
-  function roomForScreen() {
-    const mapBeside = !document.getElementById('map').hidden && innerWidth >= 1000;
-    const beside = roomWith(mapBeside);
-    if (!mapBeside || choices.fontSize <= NORMAL_FONT_SIZE) return beside;
-    return likelySize(beside) >= choices.fontSize ? beside : roomWith(false);
-  }
-  // The largest text size up to the chosen one whose cells (80x25) the font's own measure puts
-  // in the room, so that the widget lays its screen out at once at the size the fit comes to
-  // (each change of its size costs a layout of the whole screen, 25 ms and more while the page
-  // loads). The fit checks it against the screen itself.
-  const measure = document.createElement('canvas').getContext('2d');
-  function likelySize({ width, height }) {
-    for (let size = choices.fontSize; size > SMALLEST_FONT; --size) {
-      measure.font = `${size}px ${FONT_FAMILY}`;
-      const cell = measure.measureText('W');
-      const cellHeight = Math.floor(cell.fontBoundingBoxAscent + cell.fontBoundingBoxDescent);
-      if (COLUMNS * cell.width - 1 <= width && ROWS * cellHeight <= height) return size;
-    }
-    return SMALLEST_FONT;
-  }
-
   const terminal = new Terminal({
     cols: COLUMNS,
     rows: ROWS,
     scrollback: 0,
     theme: themeFor(choices),
     fontFamily: FONT_FAMILY,
-    fontSize: likelySize(roomForScreen()),
+    fontSize: likelySize(choices.fontSize, roomForScreen(element, choices.fontSize)),
     cursorBlink: !LESS_MOTION.matches,
     drawBoldTextInBrightColors: false,
   });
   // Taken in before the widget opens, so that its first drawing is the title and no empty
   // screen is drawn and laid out first.
   if (drawFirst) await new Promise((taken) => terminal.write(first, taken));
+  // The page's HTML drew the same screen in the same place (first_screen.js): it stays over
+  // the widget until the widget's first drawing is painted beneath it, and then goes.
+  const drawnBefore = document.getElementById('first-screen');
+  if (drawnBefore) drawnBefore.classList.add('over-widget');
   terminal.open(element);
   // Settles once that drawing is painted (or soon after, in a tab the browser does not paint).
   const painted = new Promise((done) => {
     setTimeout(done, TITLE_PAINT_LONGEST);
     requestAnimationFrame(() => setTimeout(done, 0));
   });
+  if (drawnBefore) painted.then(() => drawnBefore.remove());
   element.addEventListener('click', () => terminal.focus());
   // The widget keeps its drawn rows from a screen reader; its text box, where the keys go, is
   // named for what it is here: the game's lines are read from the log (web/reading.js).
@@ -90,10 +59,10 @@ export async function createScreen(element, choices, { first, drawFirst }) {
   let fitted = null;
   function fit() {
     if (element.hidden) return;
-    const { width, height } = roomForScreen();
+    const { width, height } = roomForScreen(element, choices.fontSize);
     const room = `${width} ${height} ${choices.fontSize}`;
     if (fitted && fitted.room === room && fitted.size === terminal.options.fontSize) return;
-    let size = likelySize({ width, height });
+    let size = likelySize(choices.fontSize, { width, height });
     terminal.options.fontSize = size;
     for (let tries = 0; tries < 4; ++tries) {
       const screen = element.querySelector('.xterm-screen').getBoundingClientRect();

@@ -1,5 +1,6 @@
-// The page before the game has come: the title drawn at once, cell for cell as the game draws
-// it; keys typed meanwhile kept for the game; and a game whose files never come.
+// The page before the game has come: the title in its HTML before any script, taken over by
+// the widget with nothing moving, cell for cell as the game draws it; keys typed meanwhile kept
+// for the game; and a game whose files never come.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { servePage, testBrowser } from './harness.mjs';
@@ -7,13 +8,15 @@ import { servePage, testBrowser } from './harness.mjs';
 const { browser } = testBrowser('loading');
 
 // The page, each of its requests first passed to `route`: undefined lets it go, 'abort' refuses
-// it, a promise holds it until it settles.
-async function openPage(route, viewport = { width: 1000, height: 700 }) {
+// it, a promise holds it until it settles. `before` runs in each document before the page's own
+// scripts.
+async function openPage(route, viewport = { width: 1000, height: 700 }, before = null) {
   const server = await servePage();
   const context = await browser().createBrowserContext();
   const page = await context.newPage();
   await page.setBypassServiceWorker(true);
   await page.setViewport(viewport);
+  if (before) await page.evaluateOnNewDocument(before);
   await page.setRequestInterception(true);
   page.on('request', async (request) => {
     const held = route(request.url());
@@ -21,7 +24,8 @@ async function openPage(route, viewport = { width: 1000, height: 700 }) {
     await held;
     return request.continue();
   });
-  await page.goto(server.url);
+  // Held scripts hold the load event back: the document itself is enough.
+  await page.goto(server.url, { waitUntil: 'domcontentloaded' });
   return {
     page,
     close: async () => {
@@ -90,26 +94,6 @@ test('the title stands before the game has come, cell for cell as the game then 
   }
 });
 
-test('a key typed before the game has come is the game’s first key', async () => {
-  const held = await pageWithGameHeld();
-  try {
-    await titleShown(held.page);
-    await held.page.click('#terminal');
-    await held.page.keyboard.press('Enter');
-    held.release();
-    await held.page.waitForFunction(
-      () =>
-        window.vellumorePage.terminal.buffer.active
-          .getLine(0)
-          .translateToString()
-          .startsWith('Are you playing a saved game (y/n)?'),
-      { timeout: 30000 },
-    );
-  } finally {
-    await held.close();
-  }
-});
-
 test('a game whose files never come is said so beside "Reload the page"; the title stays', async () => {
   const held = await pageWithGameHeld(true);
   try {
@@ -154,6 +138,123 @@ test('on a phone the reading view holds the title before the game has come, and 
     const after = await readingLines();
     assert.deepEqual(after.slice(0, before.length), before);
     assert.equal(after.filter((line) => line === '@@@ Vellumore @@@').length, 1);
+  } finally {
+    await held.close();
+  }
+});
+
+// The page with every script file held back (the page's, the widget's, the game's) until
+// `release` is called; the layout shifts added up in `window.shifted`.
+async function pageWithScriptsHeld(viewport = undefined, choices = null) {
+  let release = null;
+  const released = new Promise((resolve) => {
+    release = resolve;
+  });
+  const before = `window.shifted = 0;
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) window.shifted += entry.value;
+    }).observe({ type: 'layout-shift', buffered: true });
+    ${choices ? `localStorage.setItem('vellumore/choices', ${JSON.stringify(JSON.stringify(choices))});` : ''}`;
+  const opened = await openPage(
+    (url) => (/\/(main|xterm|vellumore)\.[0-9a-f]{8}\.m?js$/.test(url) ? released : undefined),
+    viewport,
+    before,
+  );
+  return { ...opened, release };
+}
+
+const firstScreenLines = (page) =>
+  page.$eval('#first-screen', (element) => element.textContent.split('\n'));
+const widgetLines = (page) =>
+  page.evaluate(() => {
+    const buffer = window.vellumorePage.terminal.buffer.active;
+    return Array.from({ length: 25 }, (_, y) => buffer.getLine(y).translateToString());
+  });
+
+test('the title stands in the page before any script, and the widget takes it over unchanged', async () => {
+  for (const choices of [null, { reading: null, contrast: true, fontSize: 14 }]) {
+    const held = await pageWithScriptsHeld(undefined, choices);
+    try {
+      const lines = await firstScreenLines(held.page);
+      assert.equal(lines.length, 25);
+      assert.equal(lines[0].trimEnd(), '@@@ Vellumore @@@');
+      // The reading view's log, behind the screen, holds the same lines for a screen reader.
+      const logged = await held.page.$$eval('#reading-log .line', (all) =>
+        all.map((line) => line.textContent),
+      );
+      assert.deepEqual(logged, lines.map((line) => line.trimEnd()).slice(0, logged.length));
+      assert.equal(logged.at(-1), '@@@ Press any key to continue @@@');
+      const drawn = await held.page.$('#terminal');
+      const before = await drawn.screenshot();
+      held.release();
+      await held.page.waitForFunction(
+        () => window.vellumorePage && !document.getElementById('first-screen'),
+        { timeout: 30000 },
+      );
+      assert.deepEqual(await widgetLines(held.page), lines, 'the widget draws the same cells');
+      const after = await drawn.screenshot();
+      assert.ok(
+        Buffer.compare(before, after) === 0,
+        `the screen looked the same (${JSON.stringify(choices)})`,
+      );
+      assert.equal(await held.page.evaluate(() => window.shifted), 0, 'nothing moved');
+      assert.deepEqual(
+        await held.page.evaluate(() => window.vellumorePage.reading.lines()),
+        logged,
+      );
+    } finally {
+      await held.close();
+    }
+  }
+});
+
+test('a key typed before the game has come is the game’s first key, before any script too', async () => {
+  const ways = [
+    { name: 'the game held', open: () => pageWithGameHeld(), ready: titleShown, click: true },
+    {
+      name: 'every script held',
+      open: () => pageWithScriptsHeld(),
+      ready: (page) => page.waitForSelector('#first-screen'),
+      click: false, // the keyboard is nowhere: the page's own
+    },
+  ];
+  for (const { name, open, ready, click } of ways) {
+    const held = await open();
+    try {
+      await ready(held.page);
+      if (click) await held.page.click('#terminal');
+      await held.page.keyboard.press('Enter');
+      held.release();
+      await held.page.waitForFunction(
+        () =>
+          window.vellumorePage &&
+          window.vellumorePage.terminal.buffer.active
+            .getLine(0)
+            .translateToString()
+            .startsWith('Are you playing a saved game (y/n)?'),
+        { timeout: 30000 },
+      );
+    } catch (failure) {
+      throw new Error(`${name}: ${failure.message}`);
+    } finally {
+      await held.close();
+    }
+  }
+});
+
+test('on a phone the reading view shows the title before any script has come', async () => {
+  const held = await pageWithScriptsHeld({ width: 390, height: 844, isMobile: true });
+  try {
+    const shown = await held.page.evaluate(() => ({
+      screen: !document.getElementById('terminal').hidden,
+      behind: document.getElementById('reading').classList.contains('behind-screen'),
+      first: document.querySelector('#reading-log .line').textContent,
+    }));
+    assert.deepEqual(shown, { screen: false, behind: false, first: '@@@ Vellumore @@@' });
+    held.release();
+    await held.page.waitForFunction(() => window.vellumorePage, { timeout: 30000 });
+    const lines = await held.page.evaluate(() => window.vellumorePage.reading.lines());
+    assert.equal(lines.filter((line) => line === '@@@ Vellumore @@@').length, 1);
   } finally {
     await held.close();
   }
