@@ -44,9 +44,10 @@ let page = own('index.html').toString('utf8');
 const worker = own('sw.js').toString('utf8');
 
 // The scripts smaller: their comments and long names are for reading them in web/ and src/web/.
-// The widget's module comes minified already.
-const minified = async (code) =>
-  Buffer.from((await minify(code, { module: true, compress: true, mangle: true })).code);
+// The widget's module comes minified already; terser's two passes over it still take 5 KB of
+// its brotli (and the comment naming a source map the page does not ship).
+const minified = async (code, passes = 1) =>
+  Buffer.from((await minify(code, { module: true, compress: { passes }, mangle: true })).code);
 
 // The title the page shows before the game has come (src/web/title_frame.cpp): the widget's
 // first update and the reading view's first lines, as a module of strings in ASCII: the page
@@ -170,6 +171,8 @@ if (!game.includes('"vellumore.wasm"'))
   throw new Error('vellumore.js no longer names vellumore.wasm');
 publish('vellumore.js', await minified(game.replaceAll('"vellumore.wasm"', `"${wasm}"`)));
 publish('main.js', mainScript);
+const widget = WIDGET.slice(2);
+publish(widget, await minified(take(widget).toString('utf8'), 2));
 for (const [name, bytes] of [...files].sort()) publish(name, bytes);
 
 const icons = [
@@ -215,10 +218,13 @@ const head = [
   // script and the widget's, and the game's script and WebAssembly, which the page compiles
   // only once its title is painted. The WebAssembly is asked for as the game's script fetches
   // it (same origin, its credentials), so that the one answer serves both.
-  ...['main.js', WIDGET.slice(2), GAME.slice(2)].map(
+  // The largest first: it goes on the connection the page came by, while the others are still
+  // being opened, and the link is never idle.
+  `<link rel="modulepreload" href="${nameOf.get(WIDGET.slice(2))}">`,
+  `<link rel="preload" href="${wasm}" as="fetch" type="application/wasm" crossorigin>`,
+  ...['main.js', GAME.slice(2)].map(
     (name) => `<link rel="modulepreload" href="${nameOf.get(name)}">`,
   ),
-  `<link rel="preload" href="${wasm}" as="fetch" type="application/wasm" crossorigin>`,
 ].join('\n');
 const html = page
   .replace(/(href|src)="([^"/:]+\.(?:css|m?js))"/g, (whole, attribute, name) => {
