@@ -62,8 +62,8 @@ export function screenHtml(update, facts) {
     });
     return runs
       .map(
-        ({ fg, bg, text }) =>
-          `<span style="color:var(--c${fg});background:var(--c${bg})">${escapeHtml(text)}</span>`,
+        ({ fg, bg, text, cursor }) =>
+          `<span${cursor ? ' class="cursor"' : ''} style="color:var(--c${fg});background:var(--c${bg})">${escapeHtml(text)}</span>`,
       )
       .join('');
   });

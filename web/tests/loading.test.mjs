@@ -160,6 +160,8 @@ async function pageWithScriptsHeld(viewport = undefined, choices = null) {
     viewport,
     before,
   );
+  // The cursor stands still, so that two pictures of the screen are alike.
+  await opened.page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
   return { ...opened, release };
 }
 
