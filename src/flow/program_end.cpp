@@ -41,18 +41,18 @@ void presentLastScreen(Console& console)
     }
 }
 
-int playOn(Console& console, SaveStore& saves, PlayWatcher* watcher, FatalError* fatal,
-           std::string& failure)
+int playOn(Console& console, SaveStore& saves, const RunSetup& setup, std::string& failure)
 {
     int status = STATUS_OK;
     try {
-        runProgram(console, saves, watcher);
+        runProgram(console, saves, setup.watcher);
+        if (setup.ended != nullptr) *setup.ended = true;  // not a break: it ended of itself
     } catch (const ReplayRewind&) {
         throw;  // the run starts again
     } catch (const ProgramBreak&) {
         status = STATUS_OK;
     } catch (const FatalError& error) {
-        if (fatal != nullptr) *fatal = error;
+        if (setup.fatal != nullptr) *setup.fatal = error;
         status = STATUS_FATAL_ERROR;
     } catch (const std::exception&) {
         failure = describeFailure();
@@ -99,6 +99,8 @@ int playOnce(Host& host, SaveStore& saves, const RunSetup& setup, std::string& f
                 replaying->stopAt(rewind->command);
             } else if (replay.at) {
                 replaying->stopAt(*replay.at, replay.controls != nullptr);
+            } else if (replay.catchUp) {
+                replaying->catchUp();
             }
         }
         if (setup.recording != nullptr) {
@@ -115,7 +117,7 @@ int playOnce(Host& host, SaveStore& saves, const RunSetup& setup, std::string& f
     rewind.reset();
     int status = STATUS_OK;
     try {
-        status = playOn(*console, *kept, setup.watcher, setup.fatal, failure);
+        status = playOn(*console, *kept, setup, failure);
     } catch (const ReplayRewind& back) {
         rewind = back;
         return STATUS_OK;

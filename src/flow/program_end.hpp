@@ -33,6 +33,9 @@ struct Replay {
     std::string note;
     std::optional<std::size_t> at;
     ReplayControls* controls = nullptr;  // the player's keys or buttons for the replay
+    // The whole recording quickly, and on live where it ends or was broken off: a game
+    // resumed (see ReplayHost::catchUp). Without `at` and controls.
+    bool catchUp = false;
 };
 
 // What a front end chooses for its run, besides its host.
@@ -45,6 +48,7 @@ struct RunSetup {
     Replay* replay = nullptr;            // answers from a recording first; no saved game touched
                                          // within it, the player's saved game after it
     FatalError* fatal = nullptr;         // where a fatal error's number and place go
+    bool* ended = nullptr;               // set where the game itself ended: quit, or the victory
 };
 
 // What went wrong with the exception being handled (called in its handler), in words for the

@@ -16,7 +16,10 @@ namespace {
 // The file open for reading, read where the recording's lines ask for it.
 class RecordingFileSource final : public RecordingSource {
 public:
-    RecordingFileSource(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
+    RecordingFileSource(int fd, std::uint64_t start, std::uint64_t size)
+        : fd_(fd), start_(start), size_(size - start)
+    {
+    }
     ~RecordingFileSource() override { ::close(fd_); }
     RecordingFileSource(const RecordingFileSource&) = delete;
     RecordingFileSource& operator=(const RecordingFileSource&) = delete;
@@ -26,7 +29,7 @@ public:
     std::optional<std::size_t> read(std::uint64_t offset, char* into, std::size_t room) override
     {
         for (;;) {
-            const auto got = ::pread(fd_, into, room, static_cast<off_t>(offset));
+            const auto got = ::pread(fd_, into, room, static_cast<off_t>(start_ + offset));
             if (got >= 0) return static_cast<std::size_t>(got);
             if (errno == EINTR) continue;
             error_ = errno;
@@ -38,11 +41,17 @@ public:
 
 private:
     int fd_;
+    std::uint64_t start_;
     std::uint64_t size_;
     int error_ = 0;
 };
 
 }  // namespace
+
+std::unique_ptr<RecordingSource> recordingInFile(int fd, std::uint64_t start, std::uint64_t size)
+{
+    return std::make_unique<RecordingFileSource>(fd, start, size);
+}
 
 RecordingFile::RecordingFile(const std::string& path, RunFiles& files)
     : file_(path, "recording", OutputFile::Opening::EMPTIED, files)
@@ -83,7 +92,7 @@ std::variant<std::unique_ptr<RecordingSource>, std::string> openRecordingFile(
         ::close(fd);
         return std::string(clash.what());
     }
-    return std::make_unique<RecordingFileSource>(fd, static_cast<std::uint64_t>(file.st_size));
+    return recordingInFile(fd, 0, static_cast<std::uint64_t>(file.st_size));
 }
 
 }  // namespace vellumore

@@ -2,6 +2,7 @@
 // read a piece at a time, judged and then replayed, for --replay.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <variant>
@@ -32,6 +33,10 @@ private:
     OutputFile file_;
     std::string waiting_;  // lines since the last prompt
 };
+
+// A recording in the file open at `fd` (which it closes), from byte `start` on, `size` bytes
+// long in all: read where the recording's lines ask for it.
+std::unique_ptr<RecordingSource> recordingInFile(int fd, std::uint64_t start, std::uint64_t size);
 
 // The recording to replay, opened without a wait (a FIFO with no writer would hold the game
 // before its start): a plain file, and none of the run's other `files`, which it joins. Its

@@ -32,7 +32,23 @@ ReplayHost::ReplayHost(Host& live, RecordingText& recording, double speed)
 
 void ReplayHost::present(const Screen& screen)
 {
+    shown_ = &screen;
     if (!quickly_) live_.present(screen);
+}
+
+void ReplayHost::catchUp()
+{
+    catchingUp_ = true;
+    stop_.reset();
+    quickly_ = replaying();
+}
+
+void ReplayHost::caughtUp()
+{
+    if (!catchingUp_) return;
+    catchingUp_ = false;
+    quickly_ = false;
+    if (shown_ != nullptr) live_.present(*shown_);
 }
 
 void ReplayHost::stopAt(std::size_t command, bool quickly)
@@ -53,6 +69,7 @@ void ReplayHost::playLive()
     stop_.reset();
     quickly_ = false;
     paused_ = false;
+    caughtUp();
 }
 
 void ReplayHost::standPaused()
@@ -119,6 +136,7 @@ RecordingEvent ReplayHost::take(std::initializer_list<Kind> asked)
     }
     recording_.advance();
     quiet_ = 0;
+    if (!replaying()) caughtUp();
     return event;
 }
 
@@ -215,7 +233,12 @@ bool ReplayHost::breakRequested()
         ++quiet_;
         return false;
     }
+    const bool resumed = catchingUp_;
     take({Kind::BREAK});
+    if (resumed) {  // where the game was broken off, it goes on live
+        playLive();
+        return false;
+    }
     ended_ = true;  // the recorded game ended here, and so does this one
     return true;
 }

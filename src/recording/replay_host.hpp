@@ -94,6 +94,11 @@ public:
     double speed() const { return speed_; }
     // The rest of the recording is dropped: the game plays on live from this moment.
     void playLive();
+    // The whole recording played quickly (no waits, nothing drawn), its last screen drawn
+    // once it ends, and the game played on live from there: where the recorded game was
+    // broken off (Ctrl+C, a signal), the break is where the live game takes over. For a
+    // game resumed where it was left.
+    void catchUp();
 
     // For the error stream after the game: where the replay went astray, or that the game
     // ended before the recording did; empty when it went as recorded.
@@ -104,6 +109,7 @@ private:
     void standPaused();
     double liveTicks();
     double liveDeadline(double tickDeadline);  // a deadline of the game's clock on the live one
+    void caughtUp();                           // the catch-up's end: its screen drawn
 
     Host& live_;
     RecordingText& recording_;
@@ -125,6 +131,8 @@ private:
     bool quickly_ = false;  // on the way to the stop: no waits, nothing drawn
     bool paused_ = false;
     bool begun_ = false;  // the game has asked for a key of the command after those played
+    bool catchingUp_ = false;
+    const Screen* shown_ = nullptr;  // the screen last presented while nothing was drawn
 };
 
 }  // namespace vellumore

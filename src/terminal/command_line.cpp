@@ -22,6 +22,8 @@ constexpr int OPTION_RECORD = 258;
 constexpr int OPTION_REPLAY = 259;
 constexpr int OPTION_SPEED = 260;
 constexpr int OPTION_AT = 261;
+constexpr int OPTION_RESUME = 262;
+constexpr int OPTION_NO_KEEP = 263;
 
 constexpr option LONG_OPTIONS[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -32,6 +34,8 @@ constexpr option LONG_OPTIONS[] = {
     {"replay", required_argument, nullptr, OPTION_REPLAY},
     {"speed", required_argument, nullptr, OPTION_SPEED},
     {"at", required_argument, nullptr, OPTION_AT},
+    {"resume", no_argument, nullptr, OPTION_RESUME},
+    {"no-keep", no_argument, nullptr, OPTION_NO_KEEP},
     {nullptr, 0, nullptr, 0},
 };
 // The leading colon makes a missing value ':' rather than '?', and silences getopt.
@@ -126,6 +130,12 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments)
             case OPTION_REPLAY:
                 line.replay = optarg;
                 break;
+            case OPTION_RESUME:
+                line.resume = true;
+                break;
+            case OPTION_NO_KEEP:
+                line.noKeep = true;
+                break;
             case OPTION_SPEED: {
                 const auto speed = speedOf(optarg);
                 if (!speed)
@@ -163,13 +173,15 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments)
         return refused("unexpected argument " + quoted(argv[static_cast<std::size_t>(optind)]));
     if (speedGiven && !line.replay) return refused("option '--speed' goes with '--replay'");
     if (line.at && !line.replay) return refused("option '--at' goes with '--replay'");
+    if (line.resume && line.replay)
+        return refused("options '--resume' and '--replay' do not go together");
     return line;
 }
 
 std::string usageText()
 {
-    return "Usage: vellumore [--plain] [--transcript FILE] [--record FILE]\n"
-           "                 [--replay FILE [--speed N] [--at N]]\n"
+    return "Usage: vellumore [--plain] [--transcript FILE] [--record FILE] [--no-keep]\n"
+           "                 [--resume | --replay FILE [--speed N] [--at N]]\n"
            "A text adventure: slay the wizard Mordimar and bring back the Orb of Destiny.\n"
            "\n"
            "  -h, --help             show this help and exit\n"
@@ -187,6 +199,15 @@ std::string usageText()
            "      --at N             with --replay: replay to the player's Nth command (a\n"
            "                         line entered at the > prompt) and stand there paused;\n"
            "                         with --plain, play on from the input from there\n"
+           "      --resume           play on the game last played in this directory, where\n"
+           "                         it was left: broken off with Ctrl+C, a hang-up or a\n"
+           "                         signal, killed, or crashed (not one quit or won)\n"
+           "      --no-keep          keep nothing of this game for --resume (so does\n"
+           "                         VELLUMORE_NO_KEEP set to anything but empty)\n"
+           "\n"
+           "Every game played at a terminal is kept for --resume as it goes, a recording\n"
+           "written at every prompt: one game a directory, the last one played there.\n"
+           "Games on pipes and replays keep nothing.\n"
            "\n"
            "Keys of a full-screen replay:\n"
            "  Space                  pause, and go on\n"
@@ -198,13 +219,17 @@ std::string usageText()
            "\n"
            "Files:\n"
            "  game.sav               the saved game, in the current directory\n"
+           "  $XDG_STATE_HOME/vellumore/\n"
+           "                         the kept games, one a directory (when XDG_STATE_HOME\n"
+           "                         is unset or not absolute: ~/.local/state/vellumore/)\n"
            "\n"
            "Exit status:\n"
            "  0  the game ended: quit, won, Ctrl+C, a signal or the end of the input\n"
            "  1  a fatal error ended it (its report stands on the screen)\n"
            "  2  a wrong command line, a transcript or recording that cannot be opened,\n"
-           "     a recording that cannot be replayed, or a terminal that cannot show the\n"
-           "     full screen\n";
+           "     a recording that cannot be replayed, --resume with no game to resume or a\n"
+           "     kept game that cannot be resumed, or a terminal that cannot show the full\n"
+           "     screen\n";
 }
 
 std::string versionText() { return "vellumore " VELLUMORE_VERSION "\n"; }

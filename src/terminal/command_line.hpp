@@ -1,7 +1,6 @@
 // The program's command line, read as GNU programs read theirs:
-// vellumore [--plain] [--transcript FILE] [--record FILE] [--replay FILE [--speed N] [--at N]],
-// and
-// --help and --version.
+// vellumore [--plain] [--transcript FILE] [--record FILE] [--no-keep]
+//           [--resume | --replay FILE [--speed N] [--at N]], and --help and --version.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +19,8 @@ struct CommandLine {
     std::optional<std::string> replay;      // the recording played again
     double speed = 1;                       // how much faster the replay's waits pass; 0: at once
     std::optional<std::size_t> at;          // the player's command the replay stands at first
+    bool resume = false;                    // the game kept for this folder played on
+    bool noKeep = false;                    // this game is not kept for --resume
     std::string complaint;                  // REFUSE: what was wrong, as one line
 };
 

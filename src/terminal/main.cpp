@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include <exception>
 #include <iostream>
@@ -22,10 +23,12 @@
 #include "posix/run_files.hpp"
 #include "posix/transcript.hpp"
 #include "recording/recording_format.hpp"
+#include "recording/recording_tee.hpp"
 #include "recording/replay_keys.hpp"
 #include "terminal/command_line.hpp"
 #include "terminal/curses_host.hpp"
 #include "terminal/editing_characters.hpp"
+#include "terminal/kept_run.hpp"
 #include "terminal/plain_host.hpp"
 #include "terminal/plain_terminal.hpp"
 
@@ -97,16 +100,25 @@ std::optional<RecordingText> openReplay(const CommandLine& options, RunFiles& fi
     return std::move(std::get<RecordingText>(judged));
 }
 
-// What the replay has to say after the game: where it went astray, or a last line cut short.
-void noteReplay(const std::string& path, const Replay& replay, std::vector<std::string>& notes)
+// What the replay has to say after the game (`named` its file): where it went astray, or a
+// last line cut short, which a kept game's file may well have (killed as it wrote).
+void noteReplay(const std::string& named, const Replay& replay, std::vector<std::string>& notes)
 {
-    const std::string named = "the recording '" + path + "'";
     if (!replay.recording->fault().empty())
         notes.push_back(named + " " + replay.recording->fault() + "; the replay ended there");
-    else if (const auto cut = replay.recording->cutLine())
+    else if (const auto cut = replay.recording->cutLine(); cut && !replay.catchUp)
         notes.push_back(named + " ends in the middle of line " + std::to_string(*cut) +
                         ", which was not replayed");
     if (!replay.note.empty()) notes.push_back(named + ": " + replay.note);
+}
+
+// A game at a keyboard is kept for --resume, unless the player turned keeping off; a game
+// on pipes (tests, bots) and a replay keep nothing.
+bool keptForResume(const CommandLine& options)
+{
+    const char* off = std::getenv(NO_KEEP_VARIABLE);
+    return !options.noKeep && (off == nullptr || *off == '\0') && !options.replay &&
+           isatty(STDIN_FILENO) != 0;
 }
 
 // The host's destructor gives the terminal back before a word of a failure, or of a file
@@ -114,43 +126,59 @@ void noteReplay(const std::string& path, const Replay& replay, std::vector<std::
 int play(const CommandLine& options, std::string& failure, std::vector<std::string>& notes)
 {
     RunFiles files;  // each file of the run a file of its own
-    std::optional<RecordingText> recorded = openReplay(options, files, failure);
-    if (options.replay && !recorded) return STATUS_FAILURE;
+    KeptRun kept;
+    std::optional<RecordingText> recorded =
+        options.resume ? kept.resume(files, failure) : openReplay(options, files, failure);
+    if ((options.replay || options.resume) && !recorded) return STATUS_FAILURE;
     std::optional<Transcript> transcript;  // opened before any terminal mode
     std::optional<RecordingFile> recording;
     Terminal terminal;
     try {
         if (options.transcript) transcript.emplace(*options.transcript, files);
         if (options.record) recording.emplace(*options.record, files);
+        if (keptForResume(options)) kept.keep(files, recorded ? &*recorded : nullptr);
         openTerminal(terminal, options.plain);
     } catch (const std::exception&) {
         failure = describeFailure();
         // A file this start made, and left empty, goes again with the game that never began.
         if (transcript) transcript->abandon();
         if (recording) recording->abandon();
+        kept.abandon();
         return STATUS_FAILURE;
     }
     // The full screen's replay has its keys; the plain lines play on from the input.
+    // A resumed game is played quickly to where it was left, and on live from there.
     std::optional<ReplayKeys> keys;
-    if (recorded && terminal.fullScreen) keys.emplace(*terminal.host);
+    if (options.replay && terminal.fullScreen) keys.emplace(*terminal.host);
     std::optional<Replay> replay;
     if (recorded)
         replay.emplace(Replay{.recording = &*recorded,
-                              .speed = options.speed,
+                              .speed = options.resume ? 0 : options.speed,
                               .note = {},
                               .at = options.at,
-                              .controls = keys ? &*keys : nullptr});
+                              .controls = keys ? &*keys : nullptr,
+                              .catchUp = options.resume});
+    // The recording of --record and the kept game, where there are both.
+    std::optional<RecordingTee> both;
+    RecordingSink* sink = recording ? &*recording : kept.sink();
+    if (recording && kept.sink() != nullptr) sink = &both.emplace(*recording, *kept.sink());
+    bool ended = false;
     const RunSetup setup{.completion = terminal.typedAt,
                          .record = transcript ? &*transcript : nullptr,
-                         .recording = recording ? &*recording : nullptr,
-                         .replay = replay ? &*replay : nullptr};
+                         .recording = sink,
+                         .replay = replay ? &*replay : nullptr,
+                         .ended = &ended};
     PosixSaveStore saves;
     const int status = playToTheEnd(*terminal.host, saves, setup, failure);
     // While the host's signals still hold: a last line over the file-size limit fails as the
     // others would, and a break ends a last wait on the file.
     if (transcript) notes.push_back(transcript->finish());
     if (recording) notes.push_back(recording->finish());
-    if (replay) noteReplay(*options.replay, *replay, notes);
+    notes.push_back(kept.finish(ended));
+    if (replay)
+        noteReplay(options.resume ? "the kept game '" + kept.resumedPath() + "'"
+                                  : "the recording '" + *options.replay + "'",
+                   *replay, notes);
     return status;
 }
 

@@ -67,7 +67,8 @@ TEST_P(CommandLines, PrintWhatTheyAskForOrOneLineOfWhatWasWrong)
     }
 }
 
-const char* const USAGE = "Usage: vellumore [--plain] [--transcript FILE] [--record FILE]\n";
+const char* const USAGE =
+    "Usage: vellumore [--plain] [--transcript FILE] [--record FILE] [--no-keep]\n";
 const std::string VERSION = std::string("vellumore ") + VELLUMORE_VERSION + "\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,6 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
                         2,
                         "",
                         "vellumore: unexpected argument '--help'" + TRY_HELP},
+        CommandLineCase{
+            "ResumeAndReplay",
+            {"--resume", "--replay", "r.txt"},
+            2,
+            "",
+            "vellumore: options '--resume' and '--replay' do not go together" + TRY_HELP},
         CommandLineCase{"ValueForAnOptionWithout",
                         {"--plain=yes"},
                         2,
@@ -212,7 +219,9 @@ TEST(CommandLine, HelpNamesEveryOptionTheFileAndTheExitStatuses)
     const std::string help = runToEnd({VELLUMORE_BINARY, "--help"});
     for (const char* part :
          {"-h, --help", "-V, --version", "--plain", "--transcript FILE", "--record FILE",
-          "--replay FILE", "--speed N", "game.sav", "Exit status:", "  0  ", "  1  ", "  2  "})
+          "--replay FILE", "--speed N", "--resume", "--no-keep", "VELLUMORE_NO_KEEP",
+          "$XDG_STATE_HOME/vellumore/", "~/.local/state/vellumore/", "game.sav",
+          "Exit status:", "  0  ", "  1  ", "  2  "})
         EXPECT_NE(help.find(part), std::string::npos) << part << "\n" << help;
     for (const auto& line : splitLines(help)) EXPECT_LE(line.size(), 79u) << line;
 }

@@ -14,6 +14,7 @@ std::string gameScript(const std::string& dir, const std::string& term,
     std::ofstream(script) << "cd \"$(dirname \"$0\")\" || exit 1\n"
                           << "ulimit -c 0\n"  // the crashes asked for leave no core
                           << "TERM=" << term << " LANG=C.UTF-8 LC_ALL=C.UTF-8 "
+                          << "XDG_STATE_HOME=\"$(pwd)/state\" "
                           << "sh -c 'echo $$ > game.pid; " << setting << "; exec \"$0\" \"$@\"' '"
                           << VELLUMORE_BINARY << "'" << quoted << "\n"
                           << "echo \"[exit=$?]\"\n"

@@ -12,7 +12,8 @@ namespace vellumore::e2e {
 // has written its process id: dash cannot redirect under a tight ulimit -n), its id in
 // game.pid, no core dump, and
 // after it the exit status and the terminal's modes as "[exit=N]" and
-// "[modes: icanon echo ]", as a player's next command would find them.
+// "[modes: icanon echo ]", as a player's next command would find them. The games it keeps for
+// --resume go to `dir`/state (XDG_STATE_HOME), never to the home of whoever runs the tests.
 std::string gameScript(const std::string& dir, const std::string& term,
                        const std::vector<std::string>& arguments = {},
                        const std::string& setting = ":");

@@ -63,7 +63,8 @@ protected:
     // Up to the first room; false if it never came.
     bool startGame(TmuxPane& pane, const std::vector<std::string>& arguments)
     {
-        std::string command = "cd '" + dir_.path() + "' && TERM=tmux-256color LANG=C.UTF-8 " +
+        std::string command = "cd '" + dir_.path() + "' && XDG_STATE_HOME=\"$PWD/state\" " +
+                              "TERM=tmux-256color LANG=C.UTF-8 " +
                               "LC_ALL=C.UTF-8 sh -c 'echo $$ > game.pid; exec \"$0\" \"$@\"' '" +
                               VELLUMORE_BINARY + "'";
         for (const std::string& argument : arguments) command += " " + argument;

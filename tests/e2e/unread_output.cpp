@@ -42,6 +42,9 @@ UnreadTerminal::UnreadTerminal(const std::vector<std::string>& argv, const std::
     if (terminal_ < 0) throw std::runtime_error("cannot open " + name);
     resize(width, height);
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    // A game at a terminal keeps itself for --resume: in the test's folder.
+    std::vector<std::string> settings{"XDG_STATE_HOME=" + workDir + "/state"};
+    settings.insert(settings.end(), environment.begin(), environment.end());
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("no fork");
     if (pid_ == 0) {
@@ -52,7 +55,7 @@ UnreadTerminal::UnreadTerminal(const std::vector<std::string>& argv, const std::
         for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) dup2(own, fd);
         if (own > STDERR_FILENO) close(own);
         signal(SIGPIPE, SIG_DFL);
-        execute(argv, environment);
+        execute(argv, settings);
     }
 }
 

@@ -21,7 +21,8 @@ using namespace std::chrono_literals;
 // terminal takes no more. A program still running at the end is killed.
 class UnreadTerminal {
 public:
-    // `environment` holds NAME=VALUE to set.
+    // `environment` holds NAME=VALUE to set; XDG_STATE_HOME is `workDir`/state unless it says
+    // otherwise, so the games it keeps for --resume stay in the test's folder.
     UnreadTerminal(const std::vector<std::string>& argv, const std::string& workDir,
                    const std::vector<std::string>& environment, int width = 80, int height = 25);
     ~UnreadTerminal();

@@ -1,5 +1,6 @@
 // A replay that steps by the player's commands, on the fake host: it stands at a command with
-// that moment's very screen, goes back to one it passed, and plays on live from there.
+// that moment's very screen, goes back to one it passed, and plays on live from there; and a
+// replay that catches up with a game broken off, to play it on where it was left.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -28,9 +29,14 @@ std::string screenText(const Screen& screen)
 // The fake host that keeps each screen it was given to show, and the screen at each prompt.
 class ShowingHost final : public FakeHost {
 public:
-    void present(const Screen& screen) override { shown = screenText(screen); }
+    void present(const Screen& screen) override
+    {
+        shown = screenText(screen);
+        if (firstShown.empty()) firstShown = shown;
+    }
     void lineEntered(const Screen&) override { atCommand.push_back(shown); }
     std::string shown;
+    std::string firstShown;
     std::vector<std::string> atCommand;  // the screen before each line was entered
 };
 
@@ -65,6 +71,19 @@ private:
     std::vector<std::function<void(ReplayHost&)>> steps_;
     std::size_t next_ = 0;
 };
+
+// The recording replays as recorded, to the same last screen.
+void expectReplaysTo(const std::string& recording, const std::string& lastScreen)
+{
+    RecordingText text(recording);
+    Replay replaying{.recording = &text, .speed = 0, .note = {}, .at = {}, .controls = {}};
+    ShowingHost replayed;
+    testing::MemorySaveStore saves;
+    std::string failure;
+    EXPECT_EQ(playToTheEnd(replayed, saves, RunSetup{.replay = &replaying}, failure), STATUS_OK);
+    EXPECT_EQ(replaying.note, "");
+    EXPECT_EQ(replayed.shown, lastScreen);
+}
 
 class ReplaySteps : public ::testing::Test {
 protected:
@@ -131,15 +150,7 @@ TEST_F(ReplaySteps, PlayOnLiveFromACommandDropsTheRestOfTheRecording)
     EXPECT_EQ(host.shown.find(">u"), std::string::npos) << host.shown;
     EXPECT_NE(host.shown.find(">w"), std::string::npos) << host.shown;
 
-    // The recording of that replay replays to the same end.
-    RecordingText text(again.text);
-    Replay replaying{.recording = &text, .speed = 0, .note = {}, .at = {}, .controls = {}};
-    ShowingHost replayed;
-    testing::MemorySaveStore saves;
-    std::string failure;
-    EXPECT_EQ(playToTheEnd(replayed, saves, RunSetup{.replay = &replaying}, failure), STATUS_OK);
-    EXPECT_EQ(replaying.note, "");
-    EXPECT_EQ(replayed.shown, host.shown);
+    expectReplaysTo(again.text, host.shown);  // the recording of that replay
 }
 
 // Without controls, a stop plays on live from the command (the plain lines' --at).
@@ -152,6 +163,45 @@ TEST_F(ReplaySteps, WithoutControlsAStopPlaysOnLive)
     EXPECT_NE(host.shown.find(">look"), std::string::npos) << host.shown;
     EXPECT_EQ(host.shown.find(">i"), std::string::npos) << host.shown;
     EXPECT_NE(host.shown.find("thanks for playing"), std::string::npos) << host.shown;
+}
+
+// A game broken off with "loo" half typed (the script's end is its break) comes back drawn
+// once, at that very moment, and plays on live from the break; its own recording holds no
+// break, and replays to the same end.
+TEST(ReplayCatchUp, DrawsTheLastMomentOnceAndPlaysOnFromTheBreak)
+{
+    ShowingHost played;
+    for (const char* key : {" ", "n"}) played.key(key);
+    played.typeLine("i");
+    for (const char* key : {"l", "o", "o"}) played.key(key);
+    TextSink kept;
+    testing::MemorySaveStore saves;
+    std::string failure;
+    bool ended = false;
+    EXPECT_EQ(playToTheEnd(played, saves, RunSetup{.recording = &kept, .ended = &ended}, failure),
+              STATUS_OK);
+    EXPECT_FALSE(ended);  // a break is no end of the game's own
+    ASSERT_NE(kept.text.find("\nbreak "), std::string::npos) << kept.text;
+
+    ShowingHost host;
+    host.typeLine("k");
+    host.typeLine("quit");
+    host.key("y");
+    RecordingText text(kept.text);
+    Replay resumed{
+        .recording = &text, .speed = 1, .note = {}, .at = {}, .controls = {}, .catchUp = true};
+    TextSink again;
+    EXPECT_EQ(
+        playToTheEnd(host, saves,
+                     RunSetup{.recording = &again, .replay = &resumed, .ended = &ended}, failure),
+        STATUS_OK);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(resumed.note, "");
+    EXPECT_EQ(host.firstShown, played.shown);  // nothing drawn before the moment it was left
+    EXPECT_NE(host.firstShown.find(">loo"), std::string::npos) << host.firstShown;
+    EXPECT_NE(host.shown.find("thanks for playing"), std::string::npos) << host.shown;
+    EXPECT_EQ(again.text.find("\nbreak "), std::string::npos) << again.text;
+    expectReplaysTo(again.text, host.shown);
 }
 
 }  // namespace
