@@ -76,6 +76,7 @@ struct Leaving {
     int signal;             // sent to the game, or 0
     bool breakKey = false;  // Ctrl+C typed
     bool paneGone = false;  // the terminal goes away: a hang-up
+    bool plain = false;     // played and resumed with --plain
 };
 
 class LeftGame : public ::testing::TestWithParam<Leaving> {
@@ -86,6 +87,11 @@ protected:
     }
 
     std::string state() const { return dir_.path() + "/state"; }
+    std::vector<std::string> plain(std::vector<std::string> arguments) const
+    {
+        if (GetParam().plain) arguments.push_back("--plain");
+        return arguments;
+    }
 
     TempDir dir_;
 };
@@ -93,7 +99,8 @@ protected:
 TEST_P(LeftGame, ComesBackWithTheHalfTypedLineAndPlaysOn)
 {
     {
-        std::optional<TmuxPane> pane(std::in_place, gameScript(dir_.path(), "tmux-256color"));
+        std::optional<TmuxPane> pane(std::in_place,
+                                     gameScript(dir_.path(), "tmux-256color", plain({})));
         ASSERT_TRUE(pane->waitForText(TITLE)) << pane->text();
         pane->sendKeys({"x"});
         ASSERT_TRUE(pane->waitForText(LOAD_QUESTION)) << pane->text();
@@ -109,7 +116,7 @@ TEST_P(LeftGame, ComesBackWithTheHalfTypedLineAndPlaysOn)
         if (GetParam().paneGone) pane.reset();
         ASSERT_TRUE(endedWithin(pid));
     }
-    TmuxPane pane(gameScript(dir_.path(), "tmux-256color", {"--resume"}));
+    TmuxPane pane(gameScript(dir_.path(), "tmux-256color", plain({"--resume"})));
     ASSERT_TRUE(pane.waitForText(">loo")) << pane.text();
     EXPECT_NE(pane.text().find(">get food\nOk."), std::string::npos) << pane.text();
     pane.sendKeys({"k", "Enter"});
@@ -128,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Resume, LeftGame,
                          ::testing::Values(Leaving{"HangUp", SIGHUP}, Leaving{"Terminate", SIGTERM},
                                            Leaving{"Kill", SIGKILL}, Leaving{"Crash", SIGSEGV},
                                            Leaving{"BreakKey", 0, true},
-                                           Leaving{"TerminalGone", 0, false, true}),
+                                           Leaving{"TerminalGone", 0, false, true},
+                                           Leaving{"PlainHangUp", SIGHUP, false, false, true}),
                          [](const auto& shown) { return std::string(shown.param.name); });
 
 // A game started in a folder, left with Ctrl+C.
