@@ -13,6 +13,7 @@
 
 #include "posix/recording_file.hpp"
 #include "recording/fingerprint.hpp"
+#include "recording/recording_format.hpp"
 
 namespace vellumore {
 
@@ -195,6 +196,11 @@ KeptGameFile::~KeptGameFile()
 
 void KeptGameFile::writeLine(std::string_view line)
 {
+    // The first line entered at the prompt: the game has begun.
+    if (!begun_ && line.starts_with("shown ")) {
+        const auto event = parseEvent(line);
+        begun_ = event && event->kind == RecordingEvent::Kind::SHOWN;
+    }
     waiting_ += line;
     waiting_ += '\n';
 }
@@ -212,7 +218,7 @@ void KeptGameFile::flush()
             error_ = written == 0 ? ENOSPC : errno;
     }
     waiting_.clear();
-    if (!replaced_ && (resumed_ == nullptr || resumed_->atEnd())) {
+    if (!replaced_ && (resumed_ != nullptr ? resumed_->atEnd() : begun_)) {
         if (::renameat(stateFd_, newName_.c_str(), stateFd_, name_.c_str()) == 0)
             replaced_ = true;
         else if (error_ == 0)

@@ -48,9 +48,10 @@ using KeptGameOpening = std::variant<std::unique_ptr<RecordingSource>, NothingKe
 KeptGameOpening openKeptGame(const StateFolder& state, const std::string& folder, RunFiles& files);
 
 // The kept game of `folder` as it is played: written to a new file beside the kept one, which
-// replaces that one at the first prompt (at once, by a rename) and is written at every prompt
-// after it. A resumed game replaces it only once its recording has been played to its end,
-// so that a resume that goes astray leaves the kept game as it was.
+// replaces that one (at once, by a rename) at the first prompt after the game's first command
+// and is written at every prompt after it: a game left at its title leaves the kept game
+// alone. A resumed game replaces it only once its recording has been played to its end, so
+// that a resume that goes astray leaves the kept game as it was.
 class KeptGameFile final : public RecordingSink {
 public:
     // Throws std::runtime_error, with one line, when the new file cannot be made, or where
@@ -87,6 +88,7 @@ private:
     int fd_ = -1;
     FileId mine_;
     FileId old_;             // the kept game there was, where it is this folder's
+    bool begun_ = false;     // a line was entered at the prompt
     bool replaced_ = false;  // the new file has the kept game's name
     const RecordingText* resumed_ = nullptr;
     std::string waiting_;  // lines since the last prompt

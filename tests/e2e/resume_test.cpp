@@ -167,6 +167,13 @@ TEST(ResumeInTwoFolders, KeepsAGameForEachAndResumesEachInItsOwn)
         playAndBreak(folders[game], stateHome, lines[game]);
     }
     ASSERT_EQ(keptGames(stateHome).size(), 2u);
+    {  // a game left at its title replaces no kept game
+        TmuxPane pane(gameScript(folders[0], "tmux-256color", {},
+                                 "export XDG_STATE_HOME='" + stateHome + "'"));
+        ASSERT_TRUE(pane.waitForText(TITLE)) << pane.text();
+        pane.sendKeys({"C-c"});
+        ASSERT_TRUE(pane.waitForText("[exit=0]")) << pane.text();
+    }
     for (std::size_t game = 0; game < 2; ++game) {
         TmuxPane pane(gameScript(folders[game], "tmux-256color", {"--resume"},
                                  "export XDG_STATE_HOME='" + stateHome + "'"));

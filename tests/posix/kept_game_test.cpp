@@ -78,6 +78,7 @@ protected:
     RunFiles& files() { return runs_.emplace_back(); }
 
     static constexpr const char* FOLDER = "/home/ann/games";
+    static constexpr const char* SHOWN = "shown 0123456789abcdef";  // a line entered
     testing::ScratchDirectory directory;
 
 private:
@@ -122,16 +123,21 @@ TEST_F(KeptGame, ReplacesTheKeptOneAtTheFirstPromptAndGoesWhenTheGameEnds)
     {
         KeptGameFile file(folder, FOLDER, files());
         file.writeLine("vellumore-recording 1");
+        file.flush();  // at the title
         EXPECT_EQ(fileBytes(kept()), keptGameHead(FOLDER) + "vellumore-recording 1\nold\n");
+        file.writeLine(SHOWN);
         file.flush();
-        EXPECT_EQ(fileBytes(kept()), keptGameHead(FOLDER) + "vellumore-recording 1\n");
+        EXPECT_EQ(fileBytes(kept()),
+                  keptGameHead(FOLDER) + "vellumore-recording 1\n" + SHOWN + "\n");
         file.writeLine("break 0");
         EXPECT_EQ(file.finish(false), "");
-        EXPECT_EQ(fileBytes(kept()), keptGameHead(FOLDER) + "vellumore-recording 1\nbreak 0\n");
+        EXPECT_EQ(fileBytes(kept()),
+                  keptGameHead(FOLDER) + "vellumore-recording 1\n" + SHOWN + "\nbreak 0\n");
         EXPECT_EQ(directoryNames(kept().parent_path()), (std::vector{keptGameName(FOLDER)}));
         EXPECT_EQ(modeOf(kept()), 0600u);
     }
     KeptGameFile file(folder, FOLDER, files());
+    file.writeLine(SHOWN);
     file.flush();
     EXPECT_EQ(file.finish(true), "");
     EXPECT_TRUE(directoryNames(kept().parent_path()).empty());
@@ -167,12 +173,15 @@ TEST_F(KeptGame, EndingLeavesTheGameStartedSinceInTheSameFolder)
 {
     const StateFolder folder = state();
     KeptGameFile first(folder, FOLDER, files());
+    first.writeLine(SHOWN);
     first.flush();
     KeptGameFile second(folder, FOLDER, files());
-    second.writeLine("second");
+    second.writeLine(SHOWN);
     second.flush();
+    second.writeLine("break 0");
     EXPECT_EQ(first.finish(true), "");
-    EXPECT_EQ(fileBytes(kept()), keptGameHead(FOLDER) + "second\n");
+    EXPECT_EQ(second.finish(false), "");
+    EXPECT_EQ(fileBytes(kept()), keptGameHead(FOLDER) + SHOWN + "\nbreak 0\n");
 }
 
 TEST_F(KeptGame, AnotherFoldersGameOfTheSameNameStays)
