@@ -218,10 +218,11 @@ void KeptGameFile::flush()
             error_ = written == 0 ? ENOSPC : errno;
     }
     waiting_.clear();
-    if (!replaced_ && (resumed_ != nullptr ? resumed_->atEnd() : begun_)) {
+    // A new file cut short replaces nothing.
+    if (!replaced_ && error_ == 0 && (resumed_ != nullptr ? resumed_->atEnd() : begun_)) {
         if (::renameat(stateFd_, newName_.c_str(), stateFd_, name_.c_str()) == 0)
             replaced_ = true;
-        else if (error_ == 0)
+        else
             error_ = errno;
     }
 }
@@ -250,7 +251,9 @@ std::string KeptGameFile::finish(bool ended)
     if (ended && named(name_, kept)) ::unlinkat(stateFd_, name_.c_str(), 0);
     if (!replaced_) {
         removeNew();
-        return {};
+        if (error_ == 0) return {};
+        return "the game was not kept: " + quoted(shownPath_) +
+               " could not be written: " + std::strerror(error_);
     }
     ::close(fd_);
     fd_ = -1;

@@ -17,6 +17,7 @@
 #include "recording/recording_format.hpp"
 #include "support/case_name.hpp"
 #include "support/scratch_directory.hpp"
+#include "support/small_disk.hpp"
 
 namespace vellumore {
 namespace {
@@ -167,6 +168,27 @@ TEST_F(KeptGame, AResumedGameReplacesItOnlyOnceItsRecordingIsPlayed)
     EXPECT_EQ(fileBytes(kept()), keptGameHead(FOLDER) + "vellumore-recording 1\n");
     EXPECT_EQ(file.finish(true), "");
     EXPECT_FALSE(fs::exists(kept()));
+}
+
+// A full disk: the new file, cut short, replaces nothing, and the game hears of it at its end.
+TEST_F(KeptGame, OnAFullDiskTheKeptOneStaysWhole)
+{
+    testing::SmallDisk disk(directory.path() / "state");
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.why();
+    const StateFolder folder = state();
+    const std::string old = keptGameHead(FOLDER) + "vellumore-recording 1\nold\n";
+    writeFileBytes(kept(), old);
+    ASSERT_NO_FATAL_FAILURE(testing::fillUp(directory.path() / "state/filler"));
+    KeptGameFile file(folder, FOLDER, files());
+    file.writeLine(std::string(8192, 'x'));
+    file.writeLine(SHOWN);
+    file.flush();
+    const std::string said = file.finish(false);
+    EXPECT_NE(said.find("the game was not kept: '" + kept().string() + "' could not be written"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(fileBytes(kept()), old);
+    EXPECT_EQ(directoryNames(kept().parent_path()), (std::vector{keptGameName(FOLDER)}));
 }
 
 TEST_F(KeptGame, EndingLeavesTheGameStartedSinceInTheSameFolder)
