@@ -1,5 +1,5 @@
 // The map's figures, measured in headless chromium on localhost (run by `make web-bench`): how
-// long the map takes to draw after a move, over a walk of 100 moves through the village, the
+// long the map takes to draw and be painted after a move, over a walk of 100 moves through the village, the
 // meadows and the burnt forest; with every room of the world seen, a move and a whole draw.
 import { servePage, launchBrowser, GamePage } from '../web/tests/harness.mjs';
 
@@ -14,17 +14,27 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-// Each draw of the map, from its start to the page's layout of the result.
+// Each draw of the map until it is painted: the draw itself, and the frame after it, whose
+// style, layout and paint the draw's changes cost (a move's frame holds the screen's new text
+// too). The map's figures before were the draw and a layout alone: a big map's cost is in
+// its paint.
 async function timeDraws(game) {
   await game.page.evaluate(() => {
     const map = window.vellumoreMap;
     const draw = map.draw;
     window.drawTimes = [];
+    window.drawnPainted = () =>
+      new Promise((painted) => {
+        requestAnimationFrame(() => {
+          const frame = performance.now();
+          setTimeout(() => painted(performance.now() - frame), 0);
+        });
+      });
     map.draw = function () {
       const start = performance.now();
       draw();
-      document.getElementById('map').getBoundingClientRect();
-      window.drawTimes.push(performance.now() - start);
+      const scripted = performance.now() - start;
+      window.drawnPainted().then((frame) => window.drawTimes.push(scripted + frame));
     };
   });
 }
@@ -48,27 +58,42 @@ try {
 
   // Every room seen, the largest map there is: moves from room to room, and the whole map
   // drawn afresh, as after the load of a game in which all was seen.
-  const full = await game.page.evaluate((draws) => {
+  const full = await game.page.evaluate(async (draws) => {
     const map = window.vellumoreMap;
     const rooms = map.plan.rooms.length - 1;
     const everyRoom = () => {
       for (let room = 1; room <= rooms; ++room) map.seen.set(room, true);
     };
+    // One draw, from the start of a frame to the task after its paint.
+    const timed = (change) =>
+      new Promise((done) => {
+        requestAnimationFrame(() => {
+          const start = performance.now();
+          window.drawTimes = [];
+          change();
+          setTimeout(() => done(performance.now() - start), 0);
+        });
+      });
     everyRoom();
+    map.draw();
     const moves = [];
     for (let i = 0; i < draws; ++i) {
-      map.current = 1 + ((i * 37) % rooms);
-      window.drawTimes = [];
-      map.draw();
-      moves.push(window.drawTimes[0]);
+      moves.push(
+        await timed(() => {
+          map.current = 1 + ((i * 37) % rooms);
+          map.draw();
+        }),
+      );
     }
     const afresh = [];
     for (let i = 0; i < draws; ++i) {
-      map.gameStarted();
-      everyRoom();
-      window.drawTimes = [];
-      map.draw();
-      afresh.push(window.drawTimes[0]);
+      afresh.push(
+        await timed(() => {
+          map.gameStarted();
+          everyRoom();
+          map.draw();
+        }),
+      );
     }
     return { moves, afresh };
   }, FULL_DRAWS);
@@ -77,15 +102,15 @@ try {
   console.log('| What | Figure | Target |');
   console.log('|---|---|---|');
   console.log(
-    `| map drawn after a move | ${median(walk).toFixed(2)} ms median, ` +
+    `| map drawn and painted after a move | ${median(walk).toFixed(2)} ms median, ` +
       `${Math.max(...walk).toFixed(2)} ms max over ${walk.length} moves | well under 16 ms |`,
   );
   console.log(
-    `| a move with all 84 rooms seen | ${median(full.moves).toFixed(2)} ms median, ` +
+    `| a move with all 84 rooms seen, painted | ${median(full.moves).toFixed(2)} ms median, ` +
       `${Math.max(...full.moves).toFixed(2)} ms max over ${full.moves.length} moves | well under 16 ms |`,
   );
   console.log(
-    `| all 84 rooms drawn afresh (a load) | ${median(full.afresh).toFixed(2)} ms median, ` +
+    `| all 84 rooms drawn afresh and painted (a load) | ${median(full.afresh).toFixed(2)} ms median, ` +
       `${Math.max(...full.afresh).toFixed(2)} ms max over ${full.afresh.length} draws | |`,
   );
 } finally {

@@ -342,6 +342,8 @@ try {
       },
     ]),
   );
+  // A load of each first, not counted: the browser's own first load is slow.
+  for (const page of pages) await coldLoad(chromium.browser, page.url);
   for (let round = 0; round < ROUNDS; ++round) {
     for (const page of pages) {
       const cold = await coldLoad(chromium.browser, page.url);
