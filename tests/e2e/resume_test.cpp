@@ -139,6 +139,46 @@ INSTANTIATE_TEST_SUITE_P(Resume, LeftGame,
                                            Leaving{"PlainHangUp", SIGHUP, false, false, true}),
                          [](const auto& shown) { return std::string(shown.param.name); });
 
+// A resumed game saves as a replay's does: the save within the kept game was written when it
+// was played, and is not written again as the game comes back; once it is back, the game is
+// live and its save reaches game.sav.
+TEST(ResumedGame, SavesToTheSavedGameOnceItIsBack)
+{
+    if (!TmuxPane::available()) GTEST_SKIP() << "tmux is not installed";
+    TempDir dir;
+    const fs::path saved = dir.path() + "/game.sav";
+    {
+        TmuxPane pane(gameScript(dir.path(), "tmux-256color"));
+        ASSERT_TRUE(pane.waitForText(TITLE)) << pane.text();
+        pane.sendKeys({"x"});
+        ASSERT_TRUE(pane.waitForText(LOAD_QUESTION)) << pane.text();
+        pane.sendKeys({"n"});
+        ASSERT_TRUE(pane.waitForText(FIRST_ROOM)) << pane.text();
+        pane.sendKeys({"get food", "Enter", "save", "Enter"});
+        ASSERT_TRUE(pane.waitForText("Saving...Done.")) << pane.text();
+        pane.sendKeys({"C-c"});
+        ASSERT_TRUE(pane.waitForText("[exit=0]")) << pane.text();
+    }
+    ASSERT_TRUE(fs::exists(saved));
+    fs::remove(saved);
+    TmuxPane pane(gameScript(dir.path(), "tmux-256color", {"--resume"}));
+    ASSERT_TRUE(pane.waitForText("Saving...Done.\n>")) << pane.text();
+    EXPECT_FALSE(fs::exists(saved));
+    pane.sendKeys({"get wine", "Enter", "save", "Enter"});
+    ASSERT_TRUE(pane.waitForText(">save\nSaving...Done.\n>")) << pane.text();
+    pane.sendKeys({"quit", "Enter", "y"});
+    ASSERT_TRUE(pane.waitForText("[exit=0]")) << pane.text();
+
+    ChildProcess next({VELLUMORE_BINARY}, dir.path());
+    next.write(" yi\nquit\ny");
+    next.closeInput();
+    next.readToEnd();
+    EXPECT_EQ(next.wait(), 0);
+    const std::string shown = next.output();
+    EXPECT_NE(shown.find("Loading...Done."), std::string::npos) << shown;
+    EXPECT_NE(shown.find("   food.\n   wine."), std::string::npos) << shown;
+}
+
 // A game started in a folder, left with Ctrl+C.
 void playAndBreak(const std::string& folder, const std::string& stateHome, const std::string& line)
 {
