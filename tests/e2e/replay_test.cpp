@@ -182,6 +182,23 @@ TEST(Replay, WaitsTheRecordedTimeDividedByTheSpeedAlsoAfterItsInputHasEnded)
     EXPECT_GE(took.count(), 0.95 * waited / SPEED / 18.2065) << replay.output;
 }
 
+// A recording of another version replays where its rules and texts are this version's.
+TEST(Replay, AnotherVersionsRecordingWithTheseRulesReplays)
+{
+    TempDir played;
+    const Played recorded = playThrough({"--record", "game.rec"}, played.path(), START + QUIT);
+    std::string recording = fileText(played.path() + "/game.rec");
+    const std::string game = "\ngame " VELLUMORE_VERSION " rules ";
+    const auto at = recording.find(game);
+    ASSERT_NE(at, std::string::npos) << recording;
+    recording.replace(at, game.size(), "\ngame 0.9-older rules ");
+    writeFile(played.path() + "/older.rec", recording);
+    const Played replayed =
+        playThrough({"--replay", "older.rec", "--speed", "0"}, played.path(), "");
+    EXPECT_EQ(replayed.status, 0);
+    EXPECT_EQ(replayed.output, recorded.output);
+}
+
 struct DamagedCase {
     const char* name;
     std::string recording;
