@@ -91,6 +91,7 @@ int playOnce(Host& host, SaveStore& saves, const RunSetup& setup, std::string& f
         if (setup.replay != nullptr) {
             Replay& replay = *setup.replay;
             played = &replaying.emplace(*played, *replay.recording, replay.speed);
+            if (replay.wentLive) replaying->whenLive(replay.wentLive);
             kept = &replayedSaves.emplace(*replaying, *kept);
             replaying->setControls(replay.controls);
             replaying->allowRewind(setup.record == nullptr && setup.recording == nullptr);
@@ -104,7 +105,8 @@ int playOnce(Host& host, SaveStore& saves, const RunSetup& setup, std::string& f
             }
         }
         if (setup.recording != nullptr) {
-            played = &recorder.emplace(*played, host, *setup.recording, thisGame(completion));
+            played = &recorder.emplace(*played, host, *setup.recording, thisGame(completion),
+                                       replaying ? &*replaying : nullptr);
             kept = &recordedSaves.emplace(*kept, *recorder);
         }
         if (setup.record != nullptr) played = &recording.emplace(*played, *setup.record);

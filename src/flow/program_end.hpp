@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <functional>
 #include <string>
 
 namespace vellumore {
@@ -36,6 +37,8 @@ struct Replay {
     // The whole recording quickly, and on live where it ends or was broken off: a game
     // resumed (see ReplayHost::catchUp). Without `at` and controls.
     bool catchUp = false;
+    // Called once the recording is over, as the game first asks the live host.
+    std::function<void()> wentLive = nullptr;
 };
 
 // What a front end chooses for its run, besides its host.

@@ -4,14 +4,15 @@
 #include <algorithm>
 
 #include "recording/fingerprint.hpp"
+#include "recording/replay_host.hpp"
 
 namespace vellumore {
 
 using Kind = RecordingEvent::Kind;
 
 PlayRecorder::PlayRecorder(Host& played, Host& clock, RecordingSink& sink,
-                           const RecordingOrigin& origin)
-    : played_(played), clock_(clock), sink_(sink)
+                           const RecordingOrigin& origin, const ReplayHost* replay)
+    : played_(played), clock_(clock), sink_(sink), replay_(replay)
 {
     sink_.writeLine(RECORDING_HEADER);
     if (origin.known()) sink_.writeLine(gameLine(origin));
@@ -44,6 +45,10 @@ std::optional<Key> PlayRecorder::takeKey()
 // waits as long, so that it looks as the game looked.
 void PlayRecorder::recordWait(double before)
 {
+    if (replay_ != nullptr && replay_->lastWaitRecorded()) {
+        recordTicks(Kind::WAIT, *replay_->lastWaitRecorded());
+        return;
+    }
     recordTicks(Kind::WAIT, std::max(0.0, ticksUntil(clock_.ticksSinceMidnight(), before)));
 }
 

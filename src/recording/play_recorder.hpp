@@ -10,6 +10,8 @@
 
 namespace vellumore {
 
+class ReplayHost;
+
 // Where the recording's lines go: a file, the page's memory.
 class RecordingSink {
 public:
@@ -27,8 +29,11 @@ public:
 class PlayRecorder final : public Host {
 public:
     // `clock` times the waits without the game's asking: the live host, also where `played`
-    // is a replay, whose clock readings belong to the game.
-    PlayRecorder(Host& played, Host& clock, RecordingSink& sink, const RecordingOrigin& origin);
+    // is a replay, whose clock readings belong to the game. A wait the replay answered from
+    // its recording is written with its recorded length, so that a recording of a replay is
+    // the recording replayed, at any speed.
+    PlayRecorder(Host& played, Host& clock, RecordingSink& sink, const RecordingOrigin& origin,
+                 const ReplayHost* replay = nullptr);
 
     void present(const Screen& screen) override;
     std::optional<Key> takeKey() override;
@@ -50,6 +55,7 @@ private:
     Host& played_;
     Host& clock_;
     RecordingSink& sink_;
+    const ReplayHost* replay_;
     std::uint64_t quiet_ = 0;  // the answers "no break" since the last event
 };
 

@@ -140,9 +140,19 @@ RecordingEvent ReplayHost::take(std::initializer_list<Kind> asked)
     return event;
 }
 
+Host& ReplayHost::live()
+{
+    if (wentLive_) {
+        const std::function<void()> wentLive = std::move(wentLive_);
+        wentLive_ = nullptr;
+        wentLive();
+    }
+    return live_;
+}
+
 std::optional<Key> ReplayHost::takeKey()
 {
-    if (!replaying()) return live_.takeKey();
+    if (!replaying()) return live().takeKey();
     const RecordingEvent event = take({Kind::KEY, Kind::NO_KEY});
     if (event.kind == Kind::NO_KEY) return std::nullopt;
     return event.key;
@@ -177,23 +187,27 @@ void ReplayHost::pause(double ticks)
 
 void ReplayHost::waitForKeyOrTick(double tickDeadline)
 {
-    if (!replaying()) return live_.waitForKeyOrTick(liveDeadline(tickDeadline));
-    pause(take({Kind::WAIT}).ticks);
+    lastWait_.reset();
+    if (!replaying()) return live().waitForKeyOrTick(liveDeadline(tickDeadline));
+    lastWait_ = take({Kind::WAIT}).ticks;
+    pause(*lastWait_);
 }
 
 void ReplayHost::waitForTick(double tickDeadline)
 {
-    if (!replaying()) return live_.waitForTick(liveDeadline(tickDeadline));
-    pause(take({Kind::WAIT}).ticks);
+    lastWait_.reset();
+    if (!replaying()) return live().waitForTick(liveDeadline(tickDeadline));
+    lastWait_ = take({Kind::WAIT}).ticks;
+    pause(*lastWait_);
 }
 
 double ReplayHost::liveTicks()
 {
     // The clock goes on from where the recording left it, so that a pause begun in the
     // recording ends as it would have.
-    const double live = live_.ticksSinceMidnight();
-    if (!offset_) offset_ = clockRead_ ? lastClock_ - live : 0.0;
-    return onTheDay(live + *offset_);
+    const double now = live().ticksSinceMidnight();
+    if (!offset_) offset_ = clockRead_ ? lastClock_ - now : 0.0;
+    return onTheDay(now + *offset_);
 }
 
 double ReplayHost::liveDeadline(double tickDeadline)
@@ -214,9 +228,9 @@ double ReplayHost::ticksSinceMidnight()
 double ReplayHost::ticksForRoll()
 {
     if (replaying()) return take({Kind::ROLL}).ticks;
-    const double live = live_.ticksForRoll();
+    const double roll = live().ticksForRoll();
     if (!offset_) liveTicks();
-    return onTheDay(live + *offset_);
+    return onTheDay(roll + *offset_);
 }
 
 bool ReplayHost::breakRequested()

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -104,12 +105,20 @@ public:
     // ended before the recording did; empty when it went as recorded.
     std::string note() const;
 
+    // Called once, when the game first asks the live host for a key, a wait or the clock:
+    // the recording is over and the game plays on.
+    void whenLive(std::function<void()> wentLive) { wentLive_ = std::move(wentLive); }
+    // The recorded length of the wait the game was answered last, if the recording answered
+    // it: what a recording of the replay writes down, whatever the speed.
+    std::optional<double> lastWaitRecorded() const { return lastWait_; }
+
 private:
     void pause(double ticks);
     void standPaused();
     double liveTicks();
     double liveDeadline(double tickDeadline);  // a deadline of the game's clock on the live one
     void caughtUp();                           // the catch-up's end: its screen drawn
+    Host& live();                              // the live host, once the recording is over
 
     Host& live_;
     RecordingText& recording_;
@@ -133,6 +142,8 @@ private:
     bool begun_ = false;  // the game has asked for a key of the command after those played
     bool catchingUp_ = false;
     const Screen* shown_ = nullptr;  // the screen last presented while nothing was drawn
+    std::optional<double> lastWait_;
+    std::function<void()> wentLive_;
 };
 
 }  // namespace vellumore

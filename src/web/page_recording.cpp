@@ -11,8 +11,76 @@
 namespace vellumore {
 
 namespace {
-std::optional<std::string> offered;
+
+// clang-format off
+EM_JS(void, keeperGrew, (const char* text, int length), {
+    if (Module.vellumoreKeeper) Module.vellumoreKeeper.grew(UTF8ToString(text, length));
+});
+EM_JS(void, keeperLive, (), {
+    if (Module.vellumoreKeeper) Module.vellumoreKeeper.live();
+});
+// clang-format on
+
+struct Offer {
+    std::string text;
+    bool resume = false;
+};
+std::optional<Offer> offered;
+
+// The text without its last whole line when that is the break: a game stopped by the break
+// key goes on where it stood.
+std::string withoutLastBreak(std::string text)
+{
+    if (text.empty() || text.back() != '\n') return text;
+    const std::size_t start = text.find_last_of('\n', text.size() - 2);
+    const std::size_t begin = start == std::string::npos ? 0 : start + 1;
+    const auto event = parseEvent(std::string_view(text).substr(begin, text.size() - 1 - begin));
+    if (event && event->kind == RecordingEvent::Kind::BREAK) text.resize(begin);
+    return text;
+}
+
+// Empty when the next run will replay these bytes; else why not, as the terminal game says it
+// after "the recording 'FILE' ". Valid until the next call.
+const char* offer(const char* bytes, int size, bool resume)
+{
+    static std::string complaint;
+    std::string text(bytes, static_cast<std::size_t>(size));
+    if (resume) text = withoutLastBreak(std::move(text));
+    complaint = judgeRecording(text).value_or("");
+    if (complaint.empty()) offered = Offer{.text = std::move(text), .resume = resume};
+    return complaint.c_str();
+}
+
 }  // namespace
+
+void PageRecording::writeLine(std::string_view line)
+{
+    text_ += line;
+    text_ += '\n';
+    lastWasBreak_ = line.starts_with("break ");
+}
+
+void PageRecording::flush()
+{
+    if (!handingOver_ || handedOver_ == text_.size()) return;
+    keeperGrew(text_.data() + handedOver_, static_cast<int>(text_.size() - handedOver_));
+    handedOver_ = text_.size();
+}
+
+void PageRecording::startRun(bool handOver)
+{
+    text_.clear();
+    handedOver_ = 0;
+    handingOver_ = handOver;
+    lastWasBreak_ = false;
+}
+
+void PageRecording::handOverFromNow()
+{
+    handingOver_ = true;
+    handedOver_ = text_.size();
+    keeperLive();
+}
 
 PageRecording& pageRecording()
 {
@@ -20,12 +88,13 @@ PageRecording& pageRecording()
     return recording;
 }
 
-std::optional<RecordingText> takeOfferedReplay()
+std::optional<OfferedReplay> takeOfferedReplay()
 {
     if (!offered) return std::nullopt;
-    RecordingText text(std::move(*offered));
+    OfferedReplay replay{.recording = RecordingText(std::move(offered->text)),
+                         .resume = offered->resume};
     offered.reset();
-    return text;
+    return replay;
 }
 
 }  // namespace vellumore
@@ -40,15 +109,22 @@ EMSCRIPTEN_KEEPALIVE const char* vellumore_recording()
     return text.c_str();
 }
 
-// Empty when the next run will replay these bytes; else why not, as the terminal game says it
-// after "the recording 'FILE' ". Valid until the next call.
+// What the recording holds that the keeper has not been handed yet goes to it now.
+EMSCRIPTEN_KEEPALIVE void vellumore_recording_flush() { vellumore::pageRecording().flush(); }
+
+// 1 when the last run ended at the break key (or the page's own stop), not by the game's end.
+EMSCRIPTEN_KEEPALIVE int vellumore_run_stopped() { return vellumore::pageRecording().endedByBreak(); }
+
 EMSCRIPTEN_KEEPALIVE const char* vellumore_offer_replay(const char* bytes, int size)
 {
-    static std::string complaint;
-    const std::string_view text(bytes, static_cast<std::size_t>(size));
-    complaint = vellumore::judgeRecording(text).value_or("");
-    if (complaint.empty()) vellumore::offered = std::string(text);
-    return complaint.c_str();
+    return vellumore::offer(bytes, size, false);
+}
+
+// The same for the game kept from the last visit: replayed without pauses and shown once it
+// has caught up; a break that stopped it is left out, so that it goes on where it stood.
+EMSCRIPTEN_KEEPALIVE const char* vellumore_offer_resume(const char* bytes, int size)
+{
+    return vellumore::offer(bytes, size, true);
 }
 
 }  // extern "C"

@@ -50,6 +50,30 @@ EM_ASYNC_JS(void, terminalWaitForInput, (int milliseconds), {
 
 void WebHost::present(const Screen& screen)
 {
+    if (!held_) return show(screen);
+    // The lines are taken as they come: the log keeps only the latest of them.
+    heldScreen_ = &screen;
+    const ReadingUpdate lines = reading_.update(screen.log());
+    heldLines_.finished += lines.finished;
+    heldLines_.current = lines.current;
+    heldLines_.changed = heldLines_.changed || lines.changed;
+}
+
+void WebHost::release()
+{
+    if (!held_) return;
+    held_ = false;
+    if (heldLines_.changed) {
+        readingLinesShown(heldLines_.finished.data(), static_cast<int>(heldLines_.finished.size()),
+                          heldLines_.current.data(), static_cast<int>(heldLines_.current.size()));
+    }
+    heldLines_ = {};
+    if (heldScreen_ != nullptr) show(*heldScreen_);
+    heldScreen_ = nullptr;
+}
+
+void WebHost::show(const Screen& screen)
+{
     const ScreenImage next = ScreenImage::of(screen);
     const std::string update = screenUpdate(shownValid_ ? &shown_ : nullptr, next);
     if (!update.empty()) terminalWrite(update.data(), static_cast<int>(update.size()));

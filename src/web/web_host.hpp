@@ -15,9 +15,15 @@ namespace vellumore {
 // last call (or ""; the page holds at most TYPE_AHEAD_MAX characters of it, web/bridge.js),
 // and waitForInput(ms) settles when input comes or after ms (-1: no end). The reading view,
 // `Module.vellumoreReading` if the page sets it, is handed the log's new lines at each present.
+//
+// A run that first catches up with a recording without pauses (a kept game resumed) holds
+// its presents: the widget and the reading view are handed only the last screen and every
+// line since, at release(), so that thousands of turns cost one drawing.
 class WebHost final : public Host {
 public:
     void present(const Screen& screen) override;
+    void hold() { held_ = true; }
+    void release();
     std::optional<Key> takeKey() override;
     void waitForKeyOrTick(double tickDeadline) override;
     void waitForTick(double tickDeadline) override;
@@ -26,6 +32,11 @@ public:
 
 private:
     void gatherInput();
+    void show(const Screen& screen);
+
+    bool held_ = false;
+    const Screen* heldScreen_ = nullptr;  // the last screen presented while held
+    ReadingUpdate heldLines_;             // the lines finished while held, and the current one
 
     ScreenImage shown_;  // what the widget shows, once shownValid_
     bool shownValid_ = false;

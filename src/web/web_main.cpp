@@ -25,6 +25,8 @@ namespace {
 // How the last run ended when a fatal error ended it: the report's number and place.
 std::optional<FatalError> lastFatal;
 
+std::string replayNote;
+
 }  // namespace
 
 extern "C" {
@@ -35,13 +37,24 @@ EMSCRIPTEN_KEEPALIVE int vellumore_play()
 {
     WebHost host;
     std::string failure;
-    // Every run is recorded; one after "Replay a recording" replays it first.
-    std::optional<RecordingText> recorded = takeOfferedReplay();
+    // Every run is recorded; one after "Replay a recording" replays it first, and one that
+    // resumes the kept game replays that at once, shown only once it has caught up.
+    std::optional<OfferedReplay> offered = takeOfferedReplay();
     std::optional<Replay> replay;
-    if (recorded)
-        replay.emplace(
-            Replay{.recording = &*recorded, .speed = 1, .note = {}, .at = {}, .controls = {}});
-    pageRecording().startRun();
+    if (offered) {
+        replay.emplace(Replay{.recording = &offered->recording,
+                              .speed = offered->resume ? 0.0 : 1.0,
+                              .note = {},
+                              .at = {},
+                              .controls = {},
+                              .catchUp = false,
+                              .wentLive = [&host] {
+                                  host.release();
+                                  pageRecording().handOverFromNow();
+                              }});
+        if (offered->resume) host.hold();
+    }
+    pageRecording().startRun(!replay);
     FatalError fatal{};
     const RunSetup setup{.completion = true,
                          .watcher = &thePageMap(),
@@ -56,10 +69,15 @@ EMSCRIPTEN_KEEPALIVE int vellumore_play()
     pageTranscript().endRun();
     // Written whole, not through printf, which the game would otherwise carry for these alone.
     if (!failure.empty()) std::fputs(("vellumore: " + failure + "\n").c_str(), stderr);
-    if (replay && !replay->note.empty())
-        std::fputs(("vellumore: the recording: " + replay->note + "\n").c_str(), stderr);
+    replayNote = replay ? replay->note : std::string();
+    if (!replayNote.empty())
+        std::fputs(("vellumore: the recording: " + replayNote + "\n").c_str(), stderr);
     return status;
 }
+
+// Where the last run's replay went astray, or that the game ended before its recording did;
+// empty when it went as recorded or there was none. Valid until the next run.
+EMSCRIPTEN_KEEPALIVE const char* vellumore_replay_note() { return replayNote.c_str(); }
 
 // 0 when a load would take these bytes as "game.sav"; else the error number it would report,
 // with its program position stored at `position`.
