@@ -12,6 +12,7 @@ import { offerRecordings } from './recording.js';
 import { offerSayAgain } from './say_again.js';
 import { offerKeysNote } from './keys_note.js';
 import { offerPhoneTyping } from './phone_typing.js';
+import { offerKeeping } from './keeping.js';
 import { keepForOffline } from './offline.js';
 import { TITLE_FRAME, TITLE_LINES } from './title.js';
 
@@ -26,6 +27,7 @@ const CONTROLS = [
   offerSayAgain,
   offerKeysNote,
   offerPhoneTyping,
+  offerKeeping,
 ];
 
 // Off the way to the title: the copy for offline play is made once the page has loaded.

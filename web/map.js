@@ -47,6 +47,8 @@ export function offerMap(page) {
     current: 0,
   };
   window.vellumoreMap = map;
+  // A run that caught up with a kept game drew nothing on its way.
+  page.hear('caughtUp', () => map.draw());
 
   // What the game tells (src/web/map_watch.cpp).
   map.gameStarted = function () {
@@ -70,7 +72,7 @@ export function offerMap(page) {
     write(MAP_OF_SAVE, JSON.stringify({ save: saveText(), seen: [...map.seen] }));
   };
   map.draw = function () {
-    if (!map.plan) return;
+    if (!map.plan || page.holding) return;
     drawPicture(map.plan, map.seen, map.current, panel.hidden);
     writeMapInWords(words, map.plan, map.seen, map.current);
   };

@@ -45,9 +45,12 @@ export async function createPage(first) {
   reading.showBefore(first.lines.finished, first.lines.current);
 
   // What the controls hear: `game` once the game is there (before its first run), `choices`
-  // each time the choices have been applied.
-  const listeners = { game: [], choices: [] };
-  const tell = (event, ...values) => listeners[event].forEach((listener) => listener(...values));
+  // each time the choices have been applied, `run` as each run begins, `caughtUp` when a run
+  // that held its screen shows it, `ended(status)` as a run ends (a listener that answers
+  // true has a new run begin at once, in place of the panel at the end).
+  const listeners = { game: [], choices: [], run: [], caughtUp: [], ended: [] };
+  const tell = (event, ...values) => listeners[event].map((listener) => listener(...values));
+  const firstRunWaits = [];
   let loadFailed = false;
 
   const page = {
@@ -57,11 +60,26 @@ export async function createPage(first) {
     game: null, // the game's module, once it has come
     runs: 0,
     running: false,
+    // A run catches up with a kept game: the screen, the map and the reading view are shown
+    // once it has (src/web/web_host.hpp).
+    holding: false,
     uploads: 0, // the uploads answered, for the tests
     // The first screen is painted: nothing the game brings can delay that paint any more.
     painted: screen.painted,
     hear(event, listener) {
       listeners[event].push(listener);
+    },
+    tell,
+    // The first run begins once `wait()` (given the game) has settled, each one given.
+    beforeFirstRun(wait) {
+      firstRunWaits.push(wait);
+    },
+    firstRunWaits,
+    // The held run shows where it stands.
+    caughtUp() {
+      performance.mark('vellumore-caught-up'); // for the benchmark
+      page.holding = false;
+      tell('caughtUp');
     },
     // A message of the page's, which stays until the player acts.
     say(text) {
@@ -104,11 +122,14 @@ export async function createPage(first) {
       game.vellumoreTerminal = keys.bridge;
       game.vellumoreReading = reading;
       page.game = game;
+      performance.mark('vellumore-game-ready'); // the game's files are there
       tell('game', game);
       runs.start();
     },
     // A new run at once: the one that plays ends first, as at the break key.
     playAnew: () => runs.playAnew(),
+    // Ends the run that plays, as at the break key, and waits for its end.
+    stopRun: () => runs.stop(),
     // The game's files did not come (offline before the page was ever kept, say).
     couldNotLoad(failure) {
       loadFailed = true;

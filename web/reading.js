@@ -19,12 +19,14 @@ export function createReadingView({ send, typingWaits, keysBack }) {
   const announcer = createAnnouncer(document.getElementById('said'));
 
   let writing = null; // the element of the line being written, if it has begun
-  let heading = null; // the name of the room presented, until its line comes
+  let headings = []; // the names of the rooms presented, until their lines come
   let shownBefore = null; // the lines shown before the game came, until it hands its own
 
   function lineElement(text) {
-    const isHeading = heading !== null && text === heading;
-    if (isHeading) heading = null;
+    // A run that catches up presents many rooms before it hands over their lines.
+    const at = headings.indexOf(text);
+    const isHeading = at >= 0;
+    if (isHeading) headings = headings.slice(at + 1);
     const element = document.createElement(isHeading ? 'h2' : 'p');
     element.className = 'line';
     element.textContent = text;
@@ -38,7 +40,10 @@ export function createReadingView({ send, typingWaits, keysBack }) {
       const before = shownBefore;
       shownBefore = null;
       if (before && before.finished === finished && before.current === current) return;
-      if (before) reading.clear();
+      if (before) {
+        log.replaceChildren(); // the rooms' headings already expected stay so
+        writing = null;
+      }
       const atBottom = log.scrollTop + log.clientHeight >= log.scrollHeight - 4;
       const lines = finished === '' ? [] : finished.slice(0, -1).split('\n');
       if (lines.length > 0) {
@@ -74,14 +79,24 @@ export function createReadingView({ send, typingWaits, keysBack }) {
     },
     // The line of this name that comes next is a room's heading.
     expectHeading(name) {
-      heading = name;
+      headings.push(name);
     },
     // A new run: the log of the run before goes.
     clear() {
       log.replaceChildren();
       announcer.clear();
       writing = null;
-      heading = null;
+      headings = [];
+    },
+    // The lines of a whole game at once (one resumed, or stepped to): added, not announced.
+    catchUp(finished, current) {
+      const live = log.getAttribute('aria-live');
+      log.setAttribute('aria-live', 'off');
+      reading.linesShown(finished, current);
+      setTimeout(() => {
+        if (live === null) log.removeAttribute('aria-live');
+        else log.setAttribute('aria-live', live);
+      }, 0);
     },
     // Every line the view shows, the one being written included.
     lines() {

@@ -23,9 +23,11 @@ export function createRuns(page, keys) {
     page.runs += 1;
     if (page.runs > 1) {
       page.terminal.reset();
+      keys.drawnBefore(null); // a run that held its screen never drew the title over it
       page.reading.clear();
     }
     page.giveBackKeys();
+    page.tell('run');
     let exitStatus = GAME_FACTS.statusFailure;
     let gaveUp = null;
     try {
@@ -35,6 +37,10 @@ export function createRuns(page, keys) {
     }
     page.running = false;
     page.exitStatus = exitStatus;
+    if (!gaveUp && page.tell('ended', exitStatus).includes(true)) {
+      run = play();
+      return;
+    }
     // A runtime that gave up (out of memory, say) cannot run the game again: only a reload
     // gives a new one. A fatal report is said again beside the button, so that it is read.
     if (gaveUp) {
@@ -61,16 +67,23 @@ export function createRuns(page, keys) {
   reload.addEventListener('click', () => location.reload());
 
   return {
-    // The first run, once the game is there.
+    // The first run, once the game is there and what the controls wait for has come.
     start() {
-      run = play();
+      run = (async () => {
+        for (const wait of page.firstRunWaits) await wait(page.game);
+        await play();
+      })();
     },
-    // A new run at once: the one that plays ends first, as at the break key.
-    async playAnew() {
+    // Ends the run that plays, as at the break key.
+    async stop() {
       if (page.running) {
         keys.arrive(GAME_FACTS.breakKey);
         await run;
       }
+    },
+    // A new run at once: the one that plays ends first.
+    async playAnew() {
+      await this.stop();
       run = play();
     },
     // The game's files did not come (offline before the page was ever kept, say).

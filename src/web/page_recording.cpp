@@ -13,8 +13,10 @@ namespace vellumore {
 namespace {
 
 // clang-format off
-EM_JS(void, keeperGrew, (const char* text, int length), {
-    if (Module.vellumoreKeeper) Module.vellumoreKeeper.grew(UTF8ToString(text, length));
+EM_JS(void, keeperGrew, (const char* text, int length, int fromStart), {
+    if (Module.vellumoreKeeper) {
+        Module.vellumoreKeeper.grew(UTF8ToString(text, length), fromStart !== 0);
+    }
 });
 EM_JS(void, keeperLive, (), {
     if (Module.vellumoreKeeper) Module.vellumoreKeeper.live();
@@ -63,7 +65,8 @@ void PageRecording::writeLine(std::string_view line)
 void PageRecording::flush()
 {
     if (!handingOver_ || handedOver_ == text_.size()) return;
-    keeperGrew(text_.data() + handedOver_, static_cast<int>(text_.size() - handedOver_));
+    keeperGrew(text_.data() + handedOver_, static_cast<int>(text_.size() - handedOver_),
+               handedOver_ == 0 ? 1 : 0);
     handedOver_ = text_.size();
 }
 
@@ -113,7 +116,10 @@ EMSCRIPTEN_KEEPALIVE const char* vellumore_recording()
 EMSCRIPTEN_KEEPALIVE void vellumore_recording_flush() { vellumore::pageRecording().flush(); }
 
 // 1 when the last run ended at the break key (or the page's own stop), not by the game's end.
-EMSCRIPTEN_KEEPALIVE int vellumore_run_stopped() { return vellumore::pageRecording().endedByBreak(); }
+EMSCRIPTEN_KEEPALIVE int vellumore_run_stopped()
+{
+    return vellumore::pageRecording().endedByBreak();
+}
 
 EMSCRIPTEN_KEEPALIVE const char* vellumore_offer_replay(const char* bytes, int size)
 {

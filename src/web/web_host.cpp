@@ -29,6 +29,15 @@ EM_JS(void, readingLinesShown, (const char* finished, int finishedLength, const 
     }
 });
 
+// The lines of a run that caught up with a recording, all at once.
+EM_JS(void, readingCaughtUp, (const char* finished, int finishedLength, const char* current,
+                              int currentLength), {
+    if (Module.vellumoreReading) {
+        Module.vellumoreReading.catchUp(UTF8ToString(finished, finishedLength),
+                                        UTF8ToString(current, currentLength));
+    }
+});
+
 // What the keys sent, as UTF-8 in memory the caller frees; null when nothing came.
 EM_JS(char*, terminalTakeInput, (), {
     const text = Module.vellumoreTerminal.takeInput();
@@ -64,8 +73,8 @@ void WebHost::release()
     if (!held_) return;
     held_ = false;
     if (heldLines_.changed) {
-        readingLinesShown(heldLines_.finished.data(), static_cast<int>(heldLines_.finished.size()),
-                          heldLines_.current.data(), static_cast<int>(heldLines_.current.size()));
+        readingCaughtUp(heldLines_.finished.data(), static_cast<int>(heldLines_.finished.size()),
+                        heldLines_.current.data(), static_cast<int>(heldLines_.current.size()));
     }
     heldLines_ = {};
     if (heldScreen_ != nullptr) show(*heldScreen_);

@@ -34,8 +34,9 @@ export async function downloaded(folder, name) {
   return file;
 }
 
-export async function launchBrowser() {
-  const userDataDir = mkdtempSync(join(tmpdir(), 'vellumore-chromium-'));
+// A browser of its own profile; with `profile`, that folder is the profile, and outlives it.
+export async function launchBrowser({ profile } = {}) {
+  const userDataDir = profile || mkdtempSync(join(tmpdir(), 'vellumore-chromium-'));
   const args = [
     '--disable-gpu',
     '--disable-background-networking',
@@ -56,15 +57,20 @@ export async function launchBrowser() {
     browser,
     close: async () => {
       await browser.close();
-      rmSync(userDataDir, { recursive: true, force: true });
+      if (!profile) rmSync(userDataDir, { recursive: true, force: true });
     },
   };
 }
 
-// One test's page in its own browser context (its own localStorage), at the title screen.
+// One test's page in its own browser context (its own localStorage), at the title screen;
+// or, given the `context`, another page (a tab) of it.
 export class GamePage {
-  static async open(browser, url, { virtualTime = true, downloads, serviceWorker = false } = {}) {
-    const context = await browser.createBrowserContext();
+  static async open(
+    browser,
+    url,
+    { virtualTime = true, downloads, serviceWorker = false, context: shared } = {},
+  ) {
+    const context = shared || (await browser.createBrowserContext());
     const page = await context.newPage();
     // The service worker is for the tests of offline play alone: it would serve the others
     // a copy kept from an earlier load, and under a busy machine its fetches can fail.
@@ -99,10 +105,13 @@ export class GamePage {
   // Loads the page afresh; with virtual time, every timer of the page fires at once.
   async goto(virtualTime = true) {
     await this.page.goto(this.url, { waitUntil: 'load' });
-    // The title stands before the game has come; the tests begin once it plays, and the
-    // clock turns virtual only then, with none of the game's files on their way.
-    await this.waitForText('Vellumore', 30000); // a machine busy with builds loads slowly
-    await this.page.waitForFunction(() => window.vellumorePage.running, { timeout: 30000 });
+    // The title stands before the game has come (the kept game replaces it as soon as the game
+    // is there); the tests begin once it plays, and the clock turns virtual only then, with
+    // none of the game's files on their way.
+    await this.page.waitForFunction(
+      () => window.vellumorePage && window.vellumorePage.running && !window.vellumorePage.holding,
+      { timeout: 30000 }, // a machine busy with builds loads slowly
+    );
     if (virtualTime) {
       // One session for the page's life: a policy set anew on a session of each load piles
       // up, and after a few loads a navigation no longer ends.
@@ -111,7 +120,16 @@ export class GamePage {
     }
   }
 
+  // Once what the page hands the storage is written, as a player's reload a moment later finds.
   async reload(virtualTime = true) {
+    await this.page.evaluate(() => window.vellumorePage.keptWritten());
+    await this.goto(virtualTime);
+  }
+
+  // A reload that finds no game kept from before, as after a game that ended: the title.
+  async reloadAfresh(virtualTime = true) {
+    // The page's own connection holds the deletion back until the page is gone.
+    await this.page.evaluate(() => void indexedDB.deleteDatabase('vellumore'));
     await this.goto(virtualTime);
   }
 

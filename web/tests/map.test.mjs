@@ -188,7 +188,7 @@ test('a load brings back the rooms seen when that game was saved, and no others'
       ['s', ENTRANCE],
     ]); // seen after the save
 
-    await game.reload();
+    await game.reloadAfresh();
     await answerLoadQuestion(game, 'y');
     await waitForCurrent(game, SHOP);
     assert.deepEqual(await drawn(game).then((map) => [map.rooms, map.current]), [

@@ -109,7 +109,7 @@ test('the service worker keeps the page: offline, a reload plays, with the saved
 
     await game.page.setOfflineMode(true);
     await server.close(); // nothing answers any more
-    await game.reload(false);
+    await game.reloadAfresh(false);
     await answerLoadQuestion(game, 'y');
     await game.waitForText('Loading...Done.');
     await game.waitForText('By a large Fountain');
@@ -151,9 +151,9 @@ test('a new version is kept in the background and offered; the running game goes
     await game.type('und');
     await game.waitForText(/>look around$/m);
 
-    // The player's reload: the new version takes over, and the page starts afresh.
+    // The player's reload: the new version takes over, and the game comes back where it was.
     await Promise.all([game.page.waitForNavigation(), game.page.click('#update button')]);
-    await game.waitForText('Vellumore');
+    await game.waitForText(/>look around$/m);
     assert.equal(await game.page.evaluate(() => window.sameCode), undefined);
     const script = await game.page.evaluate(async () => {
       const registration = await navigator.serviceWorker.getRegistration();

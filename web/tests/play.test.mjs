@@ -35,7 +35,7 @@ test('a new game is saved, and after a reload the load question brings it back',
     assert.equal(stored.split('\r\n').length, 59, 'the 58 lines and nothing after the last');
     assert.equal(stored.split('\r\n')[3], ' 5 ', 'the fountain saved as the room');
 
-    await game.reload();
+    await game.reloadAfresh();
     await game.press('Enter');
     await game.waitForText('(y/n)?');
     await game.type('y');

@@ -45,7 +45,7 @@ test('the reading view holds exactly the plain lines of the terminal game, walk 
   withGame(async (game) => {
     await game.page.click('#reading-switch');
     for (const walk of WALKS) {
-      await game.reload();
+      await game.reloadAfresh();
       await game.page.waitForFunction(() => window.vellumorePage.reading.lines().length > 0);
       await game.page.focus('#reading-input');
       await game.page.keyboard.type(' ');
@@ -356,7 +356,7 @@ test('an upload asks before it replaces the save kept here, and at the load ques
     await game.enter('s', 'By a large Fountain');
     assert.equal(await game.status(), '', 'the message goes once the player types');
 
-    await game.reload();
+    await game.reloadAfresh();
     await game.press('Enter');
     await game.waitForText('(y/n)?');
     await game.upload(file);
