@@ -12,6 +12,9 @@ const ROWS = GAME_FACTS.screenRows;
 
 // How long the page waits for the first screen's paint at the most: a hidden tab paints nothing.
 const TITLE_PAINT_LONGEST = 100;
+// How long a busy machine may take to paint the widget's first drawing before the page goes on
+// without it; the cover above it stays until then.
+const TITLE_PAINT_BUSY_LONGEST = 2000;
 
 export const themeFor = (choices) => (contrastShown(choices) ? CONTRAST_THEME : PC_THEME);
 
@@ -38,11 +41,20 @@ export async function createScreen(element, choices, { first, drawFirst }) {
   // the widget until the widget's first drawing is painted beneath it, and then goes.
   const drawnBefore = document.getElementById('first-screen');
   if (drawnBefore) drawnBefore.classList.add('over-widget');
+  // Settles once the widget has drawn its rows and the frame after is painted, however long a
+  // busy machine takes to get there (a cover taken away sooner would show an empty screen for
+  // a frame); a tab the browser does not paint settles soon, without waiting for a frame.
+  const rendered = new Promise((done) => {
+    const listening = terminal.onRender(() => {
+      listening.dispose();
+      done();
+    });
+  });
   terminal.open(element);
-  // Settles once that drawing is painted (or soon after, in a tab the browser does not paint).
   const painted = new Promise((done) => {
-    setTimeout(done, TITLE_PAINT_LONGEST);
-    requestAnimationFrame(() => setTimeout(done, 0));
+    const unseen = document.hidden || element.hidden;
+    setTimeout(done, unseen ? TITLE_PAINT_LONGEST : TITLE_PAINT_BUSY_LONGEST);
+    rendered.then(() => requestAnimationFrame(() => setTimeout(done, 0)));
   });
   if (drawnBefore) painted.then(() => drawnBefore.remove());
   element.addEventListener('click', () => terminal.focus());
