@@ -24,7 +24,8 @@ if [ -n "$seed" ] && ! [[ "$seed" =~ ^[1-9][0-9]*$ ]]; then
 fi
 
 # The inputs of the bounded run, about 20 seconds each on a 15-core machine.
-declare -A runs=([fuzz_number_text]=200000 [fuzz_save_file]=8000 [fuzz_game_keys]=6000)
+declare -A runs=([fuzz_number_text]=200000 [fuzz_save_file]=8000 [fuzz_game_keys]=6000
+                 [fuzz_recording]=3000)
 
 # libFuzzer learns from the values the code compares, addresses among them, and files them
 # under the address of the code: with addresses at random, one seed would take other paths on
@@ -48,7 +49,7 @@ cd "$work"  # the game may write game.sav: never into the checkout
 # The game's words for fuzz_game_keys, from the tables as they are now.
 "$root/build/fuzz/fuzz/fuzz_dictionary" >"$work/game.dict"
 
-for target in fuzz_number_text fuzz_save_file fuzz_game_keys; do
+for target in fuzz_number_text fuzz_save_file fuzz_game_keys fuzz_recording; do
     binary="$root/build/fuzz/fuzz/$target"
     known=()
     while IFS= read -r -d '' file; do known+=("$file"); done < <(
@@ -63,7 +64,10 @@ for target in fuzz_number_text fuzz_save_file fuzz_game_keys; do
     corpus="$work/corpus-$target"
     mkdir -p "$corpus"
     cp "$root/fuzz/seeds/$target/"* "$corpus/"
-    options=(-max_len=2048 -timeout=10 -rss_limit_mb=1024 -print_final_stats=1
+    # A recording of a short game with a save in it takes a few kilobytes.
+    max_len=2048
+    [ "$target" = fuzz_recording ] && max_len=4096
+    options=(-max_len="$max_len" -timeout=10 -rss_limit_mb=1024 -print_final_stats=1
              -artifact_prefix="$root/build/fuzz/")
     [ "$target" = fuzz_game_keys ] && options+=(-dict="$work/game.dict")
     if [ -n "$seed" ]; then
