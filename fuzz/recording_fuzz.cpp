@@ -107,6 +107,9 @@ public:
 
     void look(ReplayHost& replay) override
     {
+        // A recording may hold a wait of a million years for a key: the player soon plays
+        // it without waits.
+        if (++looks_ == 100000) replay.setSpeed(0);
         if (looksToPause_ == 0) return;
         if (--looksToPause_ == 0) replay.pause();
     }
@@ -142,6 +145,7 @@ private:
     int rewinds_ = 0;
     int paused_ = 0;
     int looksToPause_ = 0;
+    long looks_ = 0;
 };
 
 class TextSink final : public RecordingSink {
@@ -151,10 +155,13 @@ public:
     std::string text;
 };
 
-// The keys a player types once the recording has ended, then the fake keyboard runs dry.
-void typeLiveKeys(testing::FakeHost& host)
+// The keys a player types once the recording has ended, any bytes among them (which the
+// recording of the replay must write down so that they read back), then the fake keyboard
+// runs dry.
+void typeLiveKeys(testing::FakeHost& host, std::string_view keys)
 {
     for (std::string_view line : {"look", "i", "n"}) host.typeLine(line);
+    for (char key : keys.substr(0, 64)) host.key(key == '\n' ? Key("\r") : Key(1, key));
 }
 
 struct Played {
@@ -164,14 +171,14 @@ struct Played {
     std::string screen;
 };
 
-Played replayOnce(std::unique_ptr<RecordingSource> source, double speed,
+Played replayOnce(std::unique_ptr<RecordingSource> source, std::string_view liveKeys, double speed,
                   std::optional<std::size_t> at, ReplayControls* controls, RecordingSink* again)
 {
     auto opened = RecordingText::open(std::move(source));
     if (std::holds_alternative<std::string>(opened)) std::abort();  // judged already
     RecordingText& text = std::get<RecordingText>(opened);
     LiveHost host;
-    typeLiveKeys(host);
+    typeLiveKeys(host, liveKeys);
     CheckedSaves saves;
     RoomCheck rooms;
     Replay replay{.recording = &text, .speed = speed, .note = {}, .at = at, .controls = controls};
@@ -218,16 +225,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Stepped about by the player.
     ScriptedControls controls(steps.size() > 3 ? steps.substr(3) : std::string_view());
-    replayOnce(std::make_unique<ChunkedSource>(recording, chunk), speed, at, &controls, nullptr);
+    replayOnce(std::make_unique<ChunkedSource>(recording, chunk), steps, speed, at, &controls,
+               nullptr);
 
     // Played straight through and recorded: a replay that went as recorded makes a recording
     // that replays as it did.
     TextSink again;
-    const Played first = replayOnce(std::make_unique<RecordingInMemory>(recording), 0, std::nullopt,
-                                    nullptr, &again);
+    const Played first = replayOnce(std::make_unique<RecordingInMemory>(recording), steps, 0,
+                                    std::nullopt, nullptr, &again);
     if (!first.note.empty()) return 0;
     if (RecordingText::judge(again.text)) std::abort();
-    const Played second = replayOnce(std::make_unique<RecordingInMemory>(again.text), 0,
+    const Played second = replayOnce(std::make_unique<RecordingInMemory>(again.text), steps, 0,
                                      std::nullopt, nullptr, nullptr);
     if (!second.note.empty() || second.screen != first.screen || second.status != first.status)
         std::abort();

@@ -190,8 +190,9 @@ std::optional<RecordingEvent> readArguments(Kind kind, const std::vector<std::st
                 if (!code) return std::nullopt;
                 event.key += static_cast<char>(*code);
             }
-            // One character, or the character 0 and a scan code.
-            if ((event.key.size() == 1) != (event.key[0] != '\0')) return std::nullopt;
+            // One character (the character 0 among them: a terminal gives it for Ctrl+Space,
+            // a pipe for a NUL byte), or the character 0 and a scan code.
+            if (event.key.size() == 2 && event.key[0] != '\0') return std::nullopt;
             return event;
         }
         case Kind::WAIT:

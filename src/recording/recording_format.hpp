@@ -43,6 +43,7 @@ std::string completionLine(const RecordingOrigin& origin);
 
 // The lines, one each:
 //   key 103           a key taken: its bytes in decimal (a key without a character: 0, scan code)
+//   key 0             the character 0 as a key (Ctrl+Space, a NUL byte in piped input)
 //   nokey             a key asked for when none had come
 //   wait 18.5         a wait for a key or the clock, and how many ticks it lasted
 //   clock 1234.25     a reading of the clock, ticks since midnight
@@ -53,7 +54,6 @@ std::string completionLine(const RecordingOrigin& origin);
 //   dropped           the keys typed ahead were dropped (a replay played on live from there)
 //   shown 9c0e4b...   the fingerprint of the screen as a line was entered at the prompt: the
 //                     replay shows the very same screen there, or has gone astray
-//   dropped           the keys typed ahead were dropped (a replay played on live from there)
 // Numbers of ticks are written so that they read back to the very same double.
 struct RecordingEvent {
     enum class Kind {

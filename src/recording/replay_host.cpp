@@ -170,7 +170,11 @@ void ReplayHost::pause(double ticks)
     // The speed may change as the pause goes: what is left of it passes at the new one.
     while (speed_ > 0 && gone < ticks / speed_ && !live_.breakRequested() && replaying()) {
         const double length = ticks / speed_;
-        live_.waitWatched(onTheDay(before + std::min(length - gone, LOOK_AGAIN_TICKS)));
+        const double step = std::min(length - gone, LOOK_AGAIN_TICKS);
+        // What is left is less than the clock can tell at this hour: no wait would ever end
+        // on a clock that moves only as it is waited for. The pause is over.
+        if (!(before + step > before)) break;
+        live_.waitWatched(onTheDay(before + step));
         const double now = live_.ticksSinceMidnight();
         gone += std::max(0.0, ticksUntil(now, before));
         before = now;
@@ -185,12 +189,18 @@ void ReplayHost::pause(double ticks)
     }
 }
 
+double ReplayHost::asked(double tickDeadline) const
+{
+    if (tickDeadline >= NO_DEADLINE || !clockRead_) return HUGE_VAL;
+    return std::max(0.0, ticksUntil(tickDeadline, lastClock_));
+}
+
 void ReplayHost::waitForKeyOrTick(double tickDeadline)
 {
     lastWait_.reset();
     if (!replaying()) return live().waitForKeyOrTick(liveDeadline(tickDeadline));
     lastWait_ = take({Kind::WAIT}).ticks;
-    pause(*lastWait_);
+    pause(std::min(*lastWait_, asked(tickDeadline)));
 }
 
 void ReplayHost::waitForTick(double tickDeadline)
@@ -198,7 +208,7 @@ void ReplayHost::waitForTick(double tickDeadline)
     lastWait_.reset();
     if (!replaying()) return live().waitForTick(liveDeadline(tickDeadline));
     lastWait_ = take({Kind::WAIT}).ticks;
-    pause(*lastWait_);
+    pause(std::min(*lastWait_, asked(tickDeadline)));
 }
 
 double ReplayHost::liveTicks()

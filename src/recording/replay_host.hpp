@@ -45,7 +45,8 @@ public:
 
 // Keys, clock readings and the break come from the recording, in its order; the screen is
 // the live host's, and so is the break key, which stops the replay and the game. Each wait
-// lasts as long as it did, divided by the speed (0: not at all). When the recording ends,
+// lasts as long as it did, divided by the speed (0: not at all), and no longer than the game
+// asked it to. When the recording ends,
 // or the player plays on live, the game plays on with the live keyboard and a live clock
 // that goes on from the last time recorded. Where the game asks for something else than the
 // recording holds next, or shows another screen at a line entered than the recorded game
@@ -117,6 +118,10 @@ private:
     void standPaused();
     double liveTicks();
     double liveDeadline(double tickDeadline);  // a deadline of the game's clock on the live one
+    // How long a wait until the deadline could last at most, from the last clock the game
+    // read: a recorded wait that lasted longer (the machine slept, or the file says so) is
+    // paused only that long. Without a deadline, or before the clock was read: no limit.
+    double asked(double tickDeadline) const;
     void caughtUp();                           // the catch-up's end: its screen drawn
     Host& live();                              // the live host, once the recording is over
 

@@ -51,6 +51,8 @@ TEST(RecordingFormat, EveryEventReadsBackAsItWasWritten)
     events.push_back(key);
     key.key = std::string(1, static_cast<char>(0xE9));
     events.push_back(key);
+    key.key = std::string(1, '\0');  // Ctrl+Space, or a NUL byte in piped input
+    events.push_back(key);
     events.push_back(event(Kind::NO_KEY));
     events.push_back(event(Kind::SAVED));
     RecordingEvent brk = event(Kind::BREAK);
@@ -121,7 +123,6 @@ TEST(RecordingFormat, ALineTheFormatDoesNotAllowIsNoEvent)
     for (const char* line : {"",
                              "key",
                              "key 256",
-                             "key 0",
                              "key 103 72",
                              "key 0 72 1",
                              "key 01",
