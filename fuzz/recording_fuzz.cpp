@@ -7,6 +7,7 @@
 // player's steps, a byte each: the speed, how the file is read, the first stop, then what
 // the player does at each stop.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -234,7 +235,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Played first = replayOnce(std::make_unique<RecordingInMemory>(recording), steps, 0,
                                     std::nullopt, nullptr, &again);
     if (!first.note.empty()) return 0;
-    if (RecordingText::judge(again.text)) std::abort();
+    if (const auto refused = RecordingText::judge(again.text)) {
+        std::fprintf(stderr, "the recording of the replay %s:\n%s", refused->c_str(),
+                     again.text.c_str());
+        std::abort();
+    }
     const Played second = replayOnce(std::make_unique<RecordingInMemory>(again.text), steps, 0,
                                      std::nullopt, nullptr, nullptr);
     if (!second.note.empty() || second.screen != first.screen || second.status != first.status)
