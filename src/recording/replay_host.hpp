@@ -122,8 +122,8 @@ private:
     // read: a recorded wait that lasted longer (the machine slept, or the file says so) is
     // paused only that long. Without a deadline, or before the clock was read: no limit.
     double asked(double tickDeadline) const;
-    void caughtUp();                           // the catch-up's end: its screen drawn
-    Host& live();                              // the live host, once the recording is over
+    void caughtUp();  // the catch-up's end: its screen drawn
+    Host& live();     // the live host, once the recording is over
 
     Host& live_;
     RecordingText& recording_;
