@@ -25,7 +25,7 @@ fi
 
 # The inputs of the bounded run, about 20 seconds each on a 15-core machine.
 declare -A runs=([fuzz_number_text]=200000 [fuzz_save_file]=8000 [fuzz_game_keys]=6000
-                 [fuzz_recording]=3000)
+                 [fuzz_recording]=5000)
 
 # libFuzzer learns from the values the code compares, addresses among them, and files them
 # under the address of the code: with addresses at random, one seed would take other paths on
