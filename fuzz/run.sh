@@ -25,7 +25,7 @@ fi
 
 # The inputs of the bounded run, about 20 seconds each on a 15-core machine.
 declare -A runs=([fuzz_number_text]=200000 [fuzz_save_file]=8000 [fuzz_game_keys]=6000
-                 [fuzz_recording]=5000)
+                 [fuzz_recording]=5000 [fuzz_key_bytes]=50000)
 
 # libFuzzer learns from the values the code compares, addresses among them, and files them
 # under the address of the code: with addresses at random, one seed would take other paths on
@@ -49,7 +49,7 @@ cd "$work"  # the game may write game.sav: never into the checkout
 # The game's words for fuzz_game_keys, from the tables as they are now.
 "$root/build/fuzz/fuzz/fuzz_dictionary" >"$work/game.dict"
 
-for target in fuzz_number_text fuzz_save_file fuzz_game_keys fuzz_recording; do
+for target in fuzz_number_text fuzz_save_file fuzz_game_keys fuzz_recording fuzz_key_bytes; do
     binary="$root/build/fuzz/fuzz/$target"
     known=()
     while IFS= read -r -d '' file; do known+=("$file"); done < <(

@@ -73,14 +73,29 @@ EscapeSequence readEscapeSequence(std::string_view bytes)
     const bool ss3 = bytes[1] == 'O';
     std::size_t at = 2;
     while (!ss3 && at < bytes.size() && isParameter(bytes[at])) ++at;
+    const std::size_t parametersEnd = at;
     while (!ss3 && at < bytes.size() && isIntermediate(bytes[at])) ++at;
-    if (at >= bytes.size())
-        return bytes.size() > LONGEST_SEQUENCE ? EscapeSequence{at, {}} : EscapeSequence{};
+    if (at >= bytes.size()) {
+        if (bytes.size() <= LONGEST_SEQUENCE) return {};
+        return {
+            at, {}, at == parametersEnd ? SequenceRest::PARAMETERS : SequenceRest::INTERMEDIATES};
+    }
     if (!isFinal(bytes[at])) return {at, {}};  // broken off: what came of it is dropped
     const std::string_view parameters = bytes.substr(2, at - 2);
     const char final = bytes[at];
     if (final == '~') return {at + 1, numberedKey(parameters)};
     return {at + 1, parameters.empty() ? letterKey(final) : Key{}};
+}
+
+EscapeSequence readRestOfSequence(std::string_view bytes, SequenceRest from)
+{
+    std::size_t at = 0;
+    while (from == SequenceRest::PARAMETERS && at < bytes.size() && isParameter(bytes[at])) ++at;
+    const std::size_t parametersEnd = at;
+    while (at < bytes.size() && isIntermediate(bytes[at])) ++at;
+    if (at >= bytes.size())
+        return {at, {}, at == parametersEnd ? from : SequenceRest::INTERMEDIATES};
+    return {isFinal(bytes[at]) ? at + 1 : at, {}};  // another byte breaks it off, as above
 }
 
 }  // namespace vellumore

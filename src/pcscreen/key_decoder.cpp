@@ -28,6 +28,13 @@ std::size_t KeyDecoder::decodeFrom(std::string_view bytes, std::vector<TypedKey>
     std::size_t at = 0;
     while (at < bytes.size()) {
         const std::string_view rest = bytes.substr(at);
+        if (noise_ != SequenceRest::NONE) {
+            // The rest of a sequence too long for a key, however the reads cut it.
+            const EscapeSequence noise = readRestOfSequence(rest, noise_);
+            at += noise.length;
+            noise_ = noise.goesOn;
+            continue;
+        }
         const bool afterCr = afterCarriageReturn_;
         if (rest[0] == ESCAPE && options_.escapeSequences) {
             // A sequence may follow, or nothing; with anything else after it, as with Alt
@@ -37,6 +44,7 @@ std::size_t KeyDecoder::decodeFrom(std::string_view bytes, std::vector<TypedKey>
             if (sequence.length == 0) break;  // the rest is on its way
             afterCarriageReturn_ = false;
             at += sequence.length;
+            noise_ = sequence.goesOn;
             if (!sequence.key.empty()) out.push_back({TypedKey::Kind::KEY, sequence.key});
             continue;
         }
@@ -74,6 +82,7 @@ std::vector<TypedKey> KeyDecoder::flush()
         out.push_back({TypedKey::Kind::KEY, held_});
     }
     held_.clear();
+    noise_ = SequenceRest::NONE;
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pcscreen/escape_keys.hpp"
 #include "pcscreen/typed_key.hpp"
 
 namespace vellumore {
@@ -47,6 +48,7 @@ private:
     Options options_;
     std::string held_;                  // read but not yet a whole key
     bool afterCarriageReturn_ = false;  // a line feed right after it belongs to the same Enter
+    SequenceRest noise_ = SequenceRest::NONE;  // within a sequence too long for a key: it goes
 };
 
 }  // namespace vellumore

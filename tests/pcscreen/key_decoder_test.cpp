@@ -101,6 +101,11 @@ INSTANTIATE_TEST_SUITE_P(Table, KeyDecoderTest, ::testing::Values(
                                           {UP, "x", "y", specialKey(scan::DELETE)}},
     DecoderCase{"BrokenOffSequenceLeavesTheEnter", "\x1b[\rn", {ENTER, "n"}},
     DecoderCase{"CutOffSequenceAtTheEnd", "k\x1b[1;",           {"k"}},
+    // A terminal's answer longer than any key's sequence: noise, however the reads cut it.
+    DecoderCase{"LongSequenceIsNoise",    "a\x1b[?64;1;2;6;9;15;16;22c" "b", {"a", "b"}},
+    DecoderCase{"LongSequenceCutOffAtTheEnd", "a\x1b[?64;1;2;6;9;15;16;22", {"a"}},
+    DecoderCase{"LongSequenceBrokenOffAfterItsIntermediates", "a\x1b[5%%%%%%%%%%%%%%%%<b",
+                                          {"a", "<", "b"}},
     DecoderCase{"PcGlyphsInUnicode",      "\xc3\xa9\xe2\x96\x91", {"\x82", "\xb0"}},
     DecoderCase{"CharactersThePcLacks",   "\xe2\x82\xac\xf0\x9f\x98\x80.", {"."}},
     DecoderCase{"InvalidUtf8IsSkipped",   "\xff" "a\xc3(\xe2\x82" "b\xc3", {"a", "(", "b"}},
