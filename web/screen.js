@@ -37,10 +37,10 @@ export async function createScreen(element, choices, { first, drawFirst }) {
   // Taken in before the widget opens, so that its first drawing is the title and no empty
   // screen is drawn and laid out first.
   if (drawFirst) await new Promise((taken) => terminal.write(first, taken));
-  // The page's HTML drew the same screen in the same place (first_screen.js): it stays over
-  // the widget until the widget's first drawing is painted beneath it, and then goes.
+  // The page's HTML drew the same screen in the same place (first_screen.js): it holds the
+  // place, over the widget, until the widget's first drawing is painted beneath it, and then
+  // goes (in a tab the browser does not paint, once it does).
   const drawnBefore = document.getElementById('first-screen');
-  if (drawnBefore) drawnBefore.classList.add('over-widget');
   // Settles once the widget has drawn its rows and the frame after is painted, however long a
   // busy machine takes to get there (a cover taken away sooner would show an empty screen for
   // a frame); a tab the browser does not paint settles soon, without waiting for a frame.
@@ -56,7 +56,9 @@ export async function createScreen(element, choices, { first, drawFirst }) {
     setTimeout(done, unseen ? TITLE_PAINT_LONGEST : TITLE_PAINT_BUSY_LONGEST);
     rendered.then(() => requestAnimationFrame(() => setTimeout(done, 0)));
   });
-  if (drawnBefore) painted.then(() => drawnBefore.remove());
+  if (drawnBefore) {
+    rendered.then(() => requestAnimationFrame(() => setTimeout(() => drawnBefore.remove(), 0)));
+  }
   element.addEventListener('click', () => terminal.focus());
   // The widget keeps its drawn rows from a screen reader; its text box, where the keys go, is
   // named for what it is here: the game's lines are read from the log (web/reading.js).
