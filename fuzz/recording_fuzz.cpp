@@ -109,8 +109,8 @@ public:
     void look(ReplayHost& replay) override
     {
         // A recording may hold a wait of a million years for a key: the player soon plays
-        // it without waits.
-        if (++looks_ == 100000) replay.setSpeed(0);
+        // it without waits, and keeps it so.
+        if (++looks_ >= 100000) replay.setSpeed(0);
         if (looksToPause_ == 0) return;
         if (--looksToPause_ == 0) replay.pause();
     }
