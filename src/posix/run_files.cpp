@@ -2,6 +2,7 @@
 #include "posix/run_files.hpp"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -34,6 +35,21 @@ void RunFiles::claim(int fd, const std::string& what, bool written)
         throw std::runtime_error(other.what + " and " + what + " are the same file");
     }
     claimed_.push_back({opened.st_dev, opened.st_ino, what});
+}
+
+void RunFiles::claimStandardStreams()
+{
+    const struct {
+        int fd;
+        const char* what;
+        bool written;
+    } streams[] = {{STDIN_FILENO, "the game's input", false},
+                   {STDOUT_FILENO, "the game's output", true}};
+    for (const auto& stream : streams) {
+        struct stat opened {};
+        if (::fstat(stream.fd, &opened) == 0 && S_ISREG(opened.st_mode))
+            claim(stream.fd, stream.what, stream.written);
+    }
 }
 
 }  // namespace vellumore

@@ -126,6 +126,12 @@ bool keptForResume(const CommandLine& options)
 int play(const CommandLine& options, std::string& failure, std::vector<std::string>& notes)
 {
     RunFiles files;  // each file of the run a file of its own
+    try {
+        files.claimStandardStreams();
+    } catch (const std::exception&) {
+        failure = describeFailure();
+        return STATUS_FAILURE;
+    }
     KeptRun kept;
     std::optional<RecordingText> recorded =
         options.resume ? kept.resume(files, failure) : openReplay(options, files, failure);

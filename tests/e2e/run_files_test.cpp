@@ -1,6 +1,6 @@
 // The files of one run (the recording replayed, the recording made, the transcript, the saved
-// game) are told apart by the file, not by its name: two that are one file are refused in a
-// line before the game starts, and neither is changed.
+// game, its input and output) are told apart by the file, not by its name: two that are one file
+// are refused in a line before the game starts, and neither is changed.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -29,7 +29,9 @@ struct ClashCase {
     std::vector<std::pair<const char*, const char*>> symlinks;   // name, where it leads
     std::vector<std::pair<const char*, const char*>> hardLinks;  // name, the file it names too
     std::vector<std::string> arguments;
-    std::string err;  // the one line on the error stream
+    std::string err;                  // the one line on the error stream
+    const char* input = "/dev/null";  // where the game's keys come from
+    const char* output = nullptr;     // a file the game's lines are added to; else a pipe
 };
 
 class Clashes : public ::testing::TestWithParam<ClashCase> {
@@ -58,8 +60,9 @@ TEST_P(Clashes, AreRefusedInALineBeforeTheGameAndChangeNothing)
         ASSERT_EQ(::symlink(to, (dir_.path() + "/" + name).c_str()), 0);
     for (const auto& [name, to] : c.hardLinks)
         ASSERT_EQ(::link((dir_.path() + "/" + to).c_str(), (dir_.path() + "/" + name).c_str()), 0);
-    std::vector<std::string> argv{"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>stderr.txt </dev/null",
-                                  VELLUMORE_BINARY, "--plain"};
+    std::string shell = "exec \"$0\" \"$@\" 2>stderr.txt <" + std::string(c.input);
+    if (c.output != nullptr) shell += " >>" + std::string(c.output);
+    std::vector<std::string> argv{"/bin/sh", "-c", shell, VELLUMORE_BINARY, "--plain"};
     argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
     ChildProcess run(argv, dir_.path());
     run.readToEnd();
@@ -128,7 +131,32 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {{"t.txt", "game.sav"}},
                   {"--transcript", "t.txt"},
-                  "the transcript 't.txt' is the saved game, which only save writes"}),
+                  "the transcript 't.txt' is the saved game, which only save writes"},
+        // The keys of a script, or the game's lines, in a file of the run: a recording made
+        // there would empty the script before a key of it was read, or mix into the lines.
+        ClashCase{"RecordingOfTheScriptItPlays",
+                  {{"walk.txt", " n\nlook\n"}},
+                  {},
+                  {},
+                  {"--record", "walk.txt"},
+                  "the game's input and the recording 'walk.txt' are the same file",
+                  "walk.txt"},
+        ClashCase{"TranscriptWhereTheLinesGo",
+                  {{"out.txt", "an earlier game\n"}},
+                  {{"t.txt", "out.txt"}},
+                  {},
+                  {"--transcript", "t.txt"},
+                  "the game's output and the transcript 't.txt' are the same file",
+                  "/dev/null",
+                  "out.txt"},
+        ClashCase{"ReplayWhereTheLinesGo",
+                  {{"r.rec", RECORDING}},
+                  {},
+                  {},
+                  {"--replay", "r.rec", "--speed", "0"},
+                  "the game's output and the recording to replay 'r.rec' are the same file",
+                  "/dev/null",
+                  "r.rec"}),
     caseName<ClashCase>);
 
 // A device is no file of the run's own: the transcript and the recording may both be thrown away.
