@@ -22,6 +22,7 @@ import { join, resolve } from 'node:path';
 import { servePage, launchBrowser, PAGE_DIR, ROOT } from '../web/tests/harness.mjs';
 import { COMPRESSIBLE, ENCODINGS } from '../web/encodings.mjs';
 import { createLink } from './throttled_link.mjs';
+import { COMMANDS, keptNow, nativeRecording, plant } from './kept_game.mjs';
 
 const XTERM_PACKAGE = join(ROOT, 'web', 'node_modules', '@xterm', 'xterm');
 
@@ -193,6 +194,40 @@ async function warmReload(browser, url, { worker }) {
   }
 }
 
+// A long game kept in a fresh context's storage (bench/kept_game.mjs), and the page opened on
+// loopback: what the store holds, and when the game's files were there (the game's module
+// ready), the replay caught up, and the resumed screen painted (its last room's exits in a row
+// that can be seen, the frame after), from the start of the navigation.
+async function resumeLoad(browser, url, kept) {
+  const context = await browser.createBrowserContext();
+  try {
+    const form = await plant(context, url, kept.text);
+    const page = await context.newPage();
+    await page.setViewport(VIEWPORT);
+    await page.evaluateOnNewDocument(watchPaints, [kept.lastExits]);
+    await page.goto(url, { waitUntil: 'domcontentloaded' });
+    const shown = await painted(page, kept.lastExits);
+    await page.waitForFunction(() => performance.getEntriesByName('vellumore-caught-up').length, {
+      timeout: 60000,
+    });
+    const { ready, caughtUp, status } = await page.evaluate(() => ({
+      ready: performance.getEntriesByName('vellumore-game-ready')[0].startTime,
+      caughtUp: performance.getEntriesByName('vellumore-caught-up')[0].startTime,
+      status: document.getElementById('status').textContent,
+    }));
+    if (status !== 'The game kept in this browser is back where it was.') {
+      throw new Error(`the kept game did not come back: ${status}`);
+    }
+    // The resumed game's first write: the page keeps the whole recording anew, squeezed once
+    // its deflate is done.
+    await page.evaluate(() => window.vellumorePage.keptWritten());
+    await new Promise((squeezed) => setTimeout(squeezed, 500));
+    return { form, ready, caughtUp, shown, after: await keptNow(page) };
+  } finally {
+    await context.close();
+  }
+}
+
 // From each keydown to the write that puts its character into the buffer, at the prompt.
 async function keyToEcho(browser, url) {
   const context = await browser.createBrowserContext();
@@ -320,10 +355,12 @@ const pages = [];
 if (process.env.BASELINE) {
   pages.push(await served("today's page", resolve(ROOT, process.env.BASELINE), true));
 }
-pages.push(await served('the page', PAGE_DIR, true));
+const thePage = await served('the page', PAGE_DIR, true);
+pages.push(thePage);
 const minimal = await served('minimal page', minimalDir, false);
 pages.push(minimal);
 
+const kept = await nativeRecording();
 const chromium = await launchBrowser();
 const loadAtStart = load();
 try {
@@ -342,6 +379,7 @@ try {
       },
     ]),
   );
+  const resumes = [];
   // A load of each first, not counted: the browser's own first load is slow.
   for (const page of pages) await coldLoad(chromium.browser, page.url);
   for (let round = 0; round < ROUNDS; ++round) {
@@ -366,6 +404,8 @@ try {
         .get(page)
         .warm.push(await warmReload(chromium.browser, page.url, { worker: page.game }));
     }
+    // This build's page alone: a baseline may not keep a game.
+    resumes.push(await resumeLoad(chromium.browser, thePage.url, kept));
   }
 
   const games = pages.filter((page) => page !== minimal);
@@ -452,6 +492,38 @@ try {
       `${ms(middle('LayoutDuration'))} layout, ${ms(middle('RecalcStyleDuration'))} style`
     );
   });
+  const [form] = resumes;
+  const stored = form.form;
+  console.log('');
+  console.log(
+    `| A ${COMMANDS.toLocaleString('en')}-command game kept (the page, on loopback) | Figure | Target |`,
+  );
+  console.log('|---|---|---|');
+  console.log(
+    `| kept in the site storage (IndexedDB) as the game was played | ${kb(stored.deflated + stored.text)}: ` +
+      `${stored.deflatedPieces} deflated piece${stored.deflatedPieces === 1 ? '' : 's'} ${kb(stored.deflated)}, ` +
+      `${stored.textPieces} pieces of text ${kb(stored.text)}; the raw recording ${kb(kept.text.length)}; ` +
+      `the site's usage as the browser estimates it ${kb(stored.usage)} | |`,
+  );
+  console.log(
+    `| kept after the resumed game's first write (the whole recording anew) | ` +
+      `${kb(form.after.deflated + form.after.text)} (${form.after.textPieces} pieces of text, ` +
+      `${form.after.deflatedPieces} deflated) | |`,
+  );
+  const spread = (values) =>
+    `${ms(median(values))} (${ms(Math.min(...values))}–${ms(Math.max(...values))})`;
+  console.log(
+    `| back at its screen: the game's module ready to the resumed screen painted | ` +
+      `${spread(resumes.map((each) => each.shown - each.ready))} | <= 1000 ms |`,
+  );
+  console.log(
+    `| of which the replay: the module ready to caught up | ` +
+      `${spread(resumes.map((each) => each.caughtUp - each.ready))} | |`,
+  );
+  console.log(
+    `| the navigation's start to the module ready | ${spread(resumes.map((each) => each.ready))} | |`,
+  );
+
   const echoes = await keyToEcho(chromium.browser, games.at(-1).url);
   console.log(
     `\nkey event to its echo in the buffer (the page): ${median(echoes).toFixed(2)} ms median, ` +
