@@ -36,7 +36,9 @@ export function createAnnouncer(region) {
   const announcer = {
     // The game's update: the lines finished since the last (the first continues the line
     // being written then) and the line being written now.
-    update(finished, writing) {
+    // `quiet`: the lines are taken as said, and nothing is announced (a whole game caught up
+    // with at once, which the page says in a line of its own).
+    update(finished, writing, quiet = false) {
       const said = [];
       const tell = (text) => {
         if (text.trim() === '' || text === PROMPT) return;
@@ -72,7 +74,7 @@ export function createAnnouncer(region) {
         tell(writing.slice(current.said));
         current = { text: writing, said: writing.length, asking: asks(writing) };
       }
-      if (said.length > 0) add(said.join('\n'));
+      if (said.length > 0 && !quiet) add(said.join('\n'));
     },
     // A new run: nothing of the last one is said again.
     clear() {

@@ -19,14 +19,34 @@ export function createReadingView({ send, typingWaits, keysBack }) {
   const announcer = createAnnouncer(document.getElementById('said'));
 
   let writing = null; // the element of the line being written, if it has begun
-  let headings = []; // the names of the rooms presented, until their lines come
+  // The rooms presented, until their lines come: `headings` of them in order, those before
+  // `headingsFrom` passed; each name's places among them, with the first not yet passed.
+  let headings = 0;
+  let headingsFrom = 0;
+  let headingPlaces = new Map();
   let shownBefore = null; // the lines shown before the game came, until it hands its own
 
+  function forgetHeadings() {
+    headings = 0;
+    headingsFrom = 0;
+    headingPlaces = new Map();
+  }
+  // Whether the line is the heading of a room presented, the first of that name still to come
+  // (those before it are passed). A run that catches up presents thousands of rooms before it
+  // hands over their lines: each line looks up its own name, not the whole list.
+  function isHeadingLine(text) {
+    const places = headingPlaces.get(text);
+    if (!places) return false;
+    while (places.next < places.at.length && places.at[places.next] < headingsFrom) ++places.next;
+    if (places.next === places.at.length) return false;
+    headingsFrom = places.at[places.next] + 1;
+    places.next += 1;
+    if (headingsFrom === headings) forgetHeadings();
+    return true;
+  }
+
   function lineElement(text) {
-    // A run that catches up presents many rooms before it hands over their lines.
-    const at = headings.indexOf(text);
-    const isHeading = at >= 0;
-    if (isHeading) headings = headings.slice(at + 1);
+    const isHeading = isHeadingLine(text);
     const element = document.createElement(isHeading ? 'h2' : 'p');
     element.className = 'line';
     element.textContent = text;
@@ -34,7 +54,8 @@ export function createReadingView({ send, typingWaits, keysBack }) {
   }
 
   const reading = {
-    linesShown(finished, current) {
+    // `quiet`: added, not announced.
+    linesShown(finished, current, quiet = false) {
       // The game's first lines, when the view showed exactly those before it came, are not
       // added (and announced) again; any others take their place.
       const before = shownBefore;
@@ -66,7 +87,7 @@ export function createReadingView({ send, typingWaits, keysBack }) {
         writing = null;
       }
       if (atBottom) log.scrollTop = log.scrollHeight;
-      announcer.update(lines, current);
+      announcer.update(lines, current, quiet);
       box.showLine(current);
     },
     // The game's first lines, shown before it has come.
@@ -79,20 +100,23 @@ export function createReadingView({ send, typingWaits, keysBack }) {
     },
     // The line of this name that comes next is a room's heading.
     expectHeading(name) {
-      headings.push(name);
+      const places = headingPlaces.get(name) || { at: [], next: 0 };
+      places.at.push(headings);
+      headings += 1;
+      headingPlaces.set(name, places);
     },
     // A new run: the log of the run before goes.
     clear() {
       log.replaceChildren();
       announcer.clear();
       writing = null;
-      headings = [];
+      forgetHeadings();
     },
     // The lines of a whole game at once (one resumed, or stepped to): added, not announced.
     catchUp(finished, current) {
       const live = log.getAttribute('aria-live');
       log.setAttribute('aria-live', 'off');
-      reading.linesShown(finished, current);
+      reading.linesShown(finished, current, true);
       setTimeout(() => {
         if (live === null) log.removeAttribute('aria-live');
         else log.setAttribute('aria-live', live);

@@ -64,6 +64,9 @@ test('a closed tab: the next one brings the game back at its very screen, and it
     assert.deepEqual(await standing(again), before);
     assert.equal(await again.status(), 'The game kept in this browser is back where it was.');
     assert.equal(again.questions.length, 0, 'no question asked');
+    // The game caught up with is not read out again: its lines are in the log, the status says
+    // it is back.
+    assert.doesNotMatch(await again.page.$eval('#said', (said) => said.textContent), /Fountain/);
     // The half-typed line is the game's: Enter ends it.
     await again.type('od');
     await again.press('Enter');
