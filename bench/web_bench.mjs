@@ -355,12 +355,12 @@ const pages = [];
 if (process.env.BASELINE) {
   pages.push(await served("today's page", resolve(ROOT, process.env.BASELINE), true));
 }
-const thePage = await served('the page', PAGE_DIR, true);
-pages.push(thePage);
+pages.push(await served('the page', PAGE_DIR, true));
 const minimal = await served('minimal page', minimalDir, false);
 pages.push(minimal);
 
-const kept = await nativeRecording();
+const recording = await nativeRecording();
+const walkNote = `the terminal game's, ${COMMANDS.toLocaleString('en')} commands of a walk`;
 const chromium = await launchBrowser();
 const loadAtStart = load();
 try {
@@ -379,7 +379,8 @@ try {
       },
     ]),
   );
-  const resumes = [];
+  // Each game page's resumes; a baseline's stay empty if it keeps no game.
+  const resumes = new Map(pages.map((page) => [page, []]));
   // A load of each first, not counted: the browser's own first load is slow.
   for (const page of pages) await coldLoad(chromium.browser, page.url);
   for (let round = 0; round < ROUNDS; ++round) {
@@ -404,8 +405,14 @@ try {
         .get(page)
         .warm.push(await warmReload(chromium.browser, page.url, { worker: page.game }));
     }
-    // This build's page alone: a baseline may not keep a game.
-    resumes.push(await resumeLoad(chromium.browser, thePage.url, kept));
+    for (const page of pages.filter((each) => each.game)) {
+      if (round > 0 && resumes.get(page).length === 0) continue;
+      try {
+        resumes.get(page).push(await resumeLoad(chromium.browser, page.url, recording));
+      } catch (failure) {
+        if (page.dir === PAGE_DIR) throw failure; // a baseline may keep no game
+      }
+    }
   }
 
   const games = pages.filter((page) => page !== minimal);
@@ -492,36 +499,41 @@ try {
       `${ms(middle('LayoutDuration'))} layout, ${ms(middle('RecalcStyleDuration'))} style`
     );
   });
-  const [form] = resumes;
-  const stored = form.form;
-  console.log('');
-  console.log(
-    `| A ${COMMANDS.toLocaleString('en')}-command game kept (the page, on loopback) | Figure | Target |`,
-  );
-  console.log('|---|---|---|');
-  console.log(
-    `| kept in the site storage (IndexedDB) as the game was played | ${kb(stored.deflated + stored.text)}: ` +
-      `${stored.deflatedPieces} deflated piece${stored.deflatedPieces === 1 ? '' : 's'} ${kb(stored.deflated)}, ` +
-      `${stored.textPieces} pieces of text ${kb(stored.text)}; the raw recording ${kb(kept.text.length)}; ` +
-      `the site's usage as the browser estimates it ${kb(stored.usage)} | |`,
-  );
-  console.log(
-    `| kept after the resumed game's first write (the whole recording anew) | ` +
-      `${kb(form.after.deflated + form.after.text)} (${form.after.textPieces} pieces of text, ` +
-      `${form.after.deflatedPieces} deflated) | |`,
-  );
+  const keepers = games.filter((page) => resumes.get(page).length > 0);
   const spread = (values) =>
     `${ms(median(values))} (${ms(Math.min(...values))}–${ms(Math.max(...values))})`;
+  console.log('');
   console.log(
-    `| back at its screen: the game's module ready to the resumed screen painted | ` +
-      `${spread(resumes.map((each) => each.shown - each.ready))} | <= 1000 ms |`,
+    `| A ${COMMANDS.toLocaleString('en')}-command game kept, on loopback | ` +
+      `${keepers.map((page) => page.name).join(' | ')} | Target |`,
   );
-  console.log(
-    `| of which the replay: the module ready to caught up | ` +
-      `${spread(resumes.map((each) => each.caughtUp - each.ready))} | |`,
+  console.log(`|---|${keepers.map(() => '---|').join('')}---|`);
+  const keptRow = (label, value, target = '') =>
+    console.log(
+      `| ${label} | ${keepers.map((page) => value(resumes.get(page))).join(' | ')} | ${target} |`,
+    );
+  keptRow(`the raw recording (${walkNote})`, () => kb(recording.text.length));
+  keptRow('kept in the site storage (IndexedDB) as the game was played', ([{ form }]) => {
+    const plural = (count, what) => `${count} ${what}${count === 1 ? '' : 's'}`;
+    return (
+      `${kb(form.deflated + form.text)}: ${plural(form.deflatedPieces, 'deflated piece')} ` +
+      `${kb(form.deflated)}, ${plural(form.textPieces, 'piece')} of text ${kb(form.text)}`
+    );
+  });
+  keptRow("the site's usage, as the browser estimates it", ([{ form }]) => kb(form.usage));
+  keptRow("kept after the resumed game's first write (the whole recording anew)", ([{ after }]) =>
+    kb(after.deflated + after.text),
   );
-  console.log(
-    `| the navigation's start to the module ready | ${spread(resumes.map((each) => each.ready))} | |`,
+  keptRow(
+    "back at its screen: the game's module ready to the resumed screen painted",
+    (each) => spread(each.map(({ shown, ready }) => shown - ready)),
+    '<= 1000 ms',
+  );
+  keptRow('of which the replay: the module ready to caught up', (each) =>
+    spread(each.map(({ caughtUp, ready }) => caughtUp - ready)),
+  );
+  keptRow("the navigation's start to the module ready", (each) =>
+    spread(each.map(({ ready }) => ready)),
   );
 
   const echoes = await keyToEcho(chromium.browser, games.at(-1).url);
