@@ -25,15 +25,28 @@ export function createBridge(terminal) {
   let input = '';
   let largest = Infinity; // the game's type-ahead bound, once the game is there
   let wake = null;
-  let drawnAlready = null; // what the widget was sent before the game came, until it writes
+  // What the widget was sent before the game came (the title, and the answer to the first key),
+  // until the game writes the same; and what of it the game has written since.
+  let drawnAhead = [];
+  let caughtUp = [];
+  let written = false;
 
   const bridge = {
     write(text) {
-      // The game's first screen, when the page drew exactly that before it came, is not
+      written = true;
+      // The game's first screens, when the page drew exactly those before it came, are not
       // parsed and drawn over again.
-      const again = text === drawnAlready;
-      drawnAlready = null;
-      if (!again) terminal.write(text);
+      if (drawnAhead.length > 0 && text === drawnAhead[0]) {
+        caughtUp.push(drawnAhead.shift());
+        return;
+      }
+      // The game went another way (a second key typed ahead, a kept game resumed): the widget
+      // shows what the game drew before this once more (the first of it the whole screen),
+      // and then this.
+      const behind = drawnAhead.length > 0 ? caughtUp.join('') : '';
+      drawnAhead = [];
+      caughtUp = [];
+      terminal.write(behind + text);
     },
     takeInput() {
       const taken = input;
@@ -73,10 +86,17 @@ export function createBridge(terminal) {
     forget() {
       input = '';
     },
-    // The widget shows `text` already, sent before the game came.
-    drawnBefore(text) {
-      drawnAlready = text;
+    // The widget shows these updates already, sent before the game came, the first of them the
+    // whole screen: added to those sent before; none, to forget them.
+    drawnBefore(...texts) {
+      if (texts.length === 0) {
+        drawnAhead = [];
+        caughtUp = [];
+      }
+      drawnAhead.push(...texts);
     },
+    // Whether the game has written to the screen (or been found to have drawn what it showed).
+    gameWrote: () => written,
     setBound(characters) {
       largest = characters;
       input = cutToFit(input, largest);

@@ -2,7 +2,9 @@
 // draws the game's title in it cell for cell (first_screen_html.mjs), and this, inline at the
 // end of index.html, sets it out as the page's script then will (the text size the widget
 // will take, the player's colours, the reading view in the screen's place where it shows) and
-// keeps the keys typed while nothing on the page has the keyboard, for the game. The widget is
+// keeps the keys typed while nothing on the page has the keyboard, for the game. At the first
+// of them it shows the game's answer to it (the screen and the lines after the title's, which
+// publish.mjs puts in the #first-answer template), as the game will draw it. The widget is
 // sized with the same measure (screen.js), so that it takes over in place with nothing moving.
 import { loadChoices, contrastShown, NORMAL_FONT_SIZE } from './choices.js';
 import { read, MAP_SHOWN } from './storage.js';
@@ -84,9 +86,22 @@ const SENT = {
   ArrowLeft: '\x1b[D',
 };
 
+// The game's answer to its first key, drawn where the title stands: the screen, until the
+// widget's drawing has taken its place, and the reading view's lines, until the page's script
+// has taken the log over (`withLines` false then).
+function showAnswer(withLines) {
+  const answer = document.getElementById('first-answer');
+  const drawn = document.getElementById('first-screen');
+  if (!answer) return;
+  const [screen, lines] = answer.content.children;
+  if (drawn) drawn.replaceWith(screen.cloneNode(true));
+  if (withLines)
+    document.getElementById('reading-log').replaceChildren(...lines.cloneNode(true).children);
+}
+
 // The first screen set out as the choices kept in the site storage have it, and the keys typed
-// while nothing on the page has the keyboard kept; `window.vellumoreFirstScreen.taken()`
-// stops the keeping and gives them, in order.
+// while nothing on the page has the keyboard kept, the first answered at once;
+// `window.vellumoreFirstScreen.taken()` stops the keeping and gives them, in order.
 export function setOutFirstScreen() {
   const choices = loadChoices();
   const terminal = document.getElementById('terminal');
@@ -105,6 +120,8 @@ export function setOutFirstScreen() {
     terminal.style.setProperty('--screen-height', `${screen.height}px`);
   }
   const kept = [];
+  let answered = false;
+  let pageAnswers = null; // the page's own showing of the answer, once its script has come
   const keep = (event) => {
     const nowhere = event.target === document.body || event.target === document.documentElement;
     if (!nowhere || event.ctrlKey || event.altKey || event.metaKey) return;
@@ -112,12 +129,23 @@ export function setOutFirstScreen() {
     if (sent === null) return;
     event.preventDefault();
     kept.push(sent);
+    if (answered) return;
+    answered = true;
+    showAnswer(pageAnswers === null);
+    if (pageAnswers) pageAnswers();
   };
   document.addEventListener('keydown', keep, true);
   window.vellumoreFirstScreen = {
     taken() {
       document.removeEventListener('keydown', keep, true);
       return kept.splice(0);
+    },
+    // Whether the game's first key has been answered here.
+    answered: () => answered,
+    // The page's script shows the answer from now on (its widget and its reading view): `show`
+    // is called at the first key, once the screen drawn here shows it.
+    answerWith(show) {
+      pageAnswers = show;
     },
   };
 }

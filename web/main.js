@@ -14,7 +14,7 @@ import { offerKeysNote } from './keys_note.js';
 import { offerPhoneTyping } from './phone_typing.js';
 import { offerKeeping } from './keeping.js';
 import { keepForOffline } from './offline.js';
-import { TITLE_FRAME, TITLE_LINES } from './title.js';
+import { TITLE_FRAME, TITLE_LINES, ANSWER_FRAME, ANSWER_LINES } from './title.js';
 
 // The page's controls, each a module that finds its own elements and works through the page
 // (web/page.js): a new control is one more module and one more name here.
@@ -34,10 +34,14 @@ const CONTROLS = [
 window.addEventListener('load', () => keepForOffline(), { once: true });
 
 // The title as the game draws it first, so that it stands while the game's WebAssembly is on
-// its way; keys typed meanwhile wait for the game. The script runs as soon as it has come
+// its way, and its answer to the first key; keys typed meanwhile wait for the game. The script runs as soon as it has come
 // (index.html loads it async, after its style element), so that the page's first paint can be
 // its screen's too.
-const page = await createPage({ screen: TITLE_FRAME, lines: TITLE_LINES });
+const page = await createPage({
+  screen: TITLE_FRAME,
+  lines: TITLE_LINES,
+  answer: { screen: ANSWER_FRAME, lines: ANSWER_LINES },
+});
 for (const offer of CONTROLS) offer(page);
 try {
   await page.painted;

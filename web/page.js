@@ -13,7 +13,8 @@ import { download, downloadText, offerFile } from './files.js';
 
 // `first` is the game's title as it first shows it, before the game itself has come: the
 // widget's update (`screen`), drawn in its first drawing, and the reading view's lines
-// (`lines`, finished and current).
+// (`lines`, finished and current); and `answer`, the same of the game's answer to its first
+// key (its update from the title's screen, the lines it adds), shown at once at that key.
 export async function createPage(first) {
   const choices = loadChoices();
   const element = document.getElementById('terminal');
@@ -24,16 +25,23 @@ export async function createPage(first) {
   // Behind the reading view the screen waits for the game: rows drawn while it is hidden
   // would be laid out without the font's measure.
   const drawFirst = !readingShown();
-  const screen = await createScreen(element, choices, { first: first.screen, drawFirst });
+  // A key typed before the page's script came was answered in the page's HTML
+  // (first_screen.js): the widget draws that answer in its first drawing too.
+  const firstScreen = window.vellumoreFirstScreen || null;
+  const answeredBefore = () => firstScreen !== null && firstScreen.answered();
+  const drawnFirst = () =>
+    answeredBefore() ? [first.screen, first.answer.screen] : [first.screen];
+  const screen = await createScreen(element, choices, { first: drawnFirst, drawFirst });
   const { terminal } = screen;
   const keys = createBridge(terminal);
-  if (drawFirst) keys.drawnBefore(first.screen);
+  if (drawFirst) keys.drawnBefore(...screen.drawn);
   // What the player types, on the screen or in the reading view's box: the page's last
   // message is old news then, and a capital a phone's keyboard adds is lowered (the game's
   // words are all lower case; only the page reads so).
   const status = document.getElementById('status');
   function typed(data) {
     status.textContent = '';
+    if (data !== GAME_FACTS.breakKey) answerFirstKey();
     keys.arrive(lowered(data));
   }
   terminal.onData(typed);
@@ -42,7 +50,22 @@ export async function createPage(first) {
     typingWaits: keys.waiting,
     keysBack: () => page.giveBackKeys(),
   });
-  reading.showBefore(first.lines.finished, first.lines.current);
+  reading.showBefore(first.lines.finished, first.lines.current, { first: true });
+  // The game's answer to its first key, shown the moment it is typed while the game has not
+  // drawn yet, as the game will draw it: the game's own drawing of it then changes nothing.
+  let firstKeyAnswered = answeredBefore();
+  if (firstKeyAnswered) reading.showBefore(first.answer.lines.finished, first.answer.lines.current);
+  function answerFirstKey() {
+    if (firstKeyAnswered) return;
+    firstKeyAnswered = true;
+    // A kept game that resumes draws its own screen; once the game has drawn, it answers.
+    if (page.holding || keys.gameWrote()) return;
+    if (drawFirst) {
+      terminal.write(first.answer.screen);
+      keys.drawnBefore(first.answer.screen);
+    }
+    reading.showBefore(first.answer.lines.finished, first.answer.lines.current);
+  }
 
   // What the controls hear: `game` once the game is there (before its first run), `choices`
   // each time the choices have been applied, `run` as each run begins, `caughtUp` when a run
@@ -137,6 +160,7 @@ export async function createPage(first) {
     },
   };
   window.vellumorePage = page;
+  if (firstScreen) firstScreen.answerWith(answerFirstKey);
   const runs = createRuns(page, keys);
 
   function applyChoices() {

@@ -50,19 +50,29 @@ const minified = async (code, passes = 1) =>
   Buffer.from((await minify(code, { module: true, compress: { passes }, mangle: true })).code);
 
 // The title the page shows before the game has come (src/web/title_frame.cpp): the widget's
-// first update and the reading view's first lines, as a module of strings in ASCII: the page
-// is handed exactly these characters. With them come the facts the page shares with the game.
-const [titleScreen, titleFinished, titleCurrent, factsText, ...rest] = take('title_frame.txt')
-  .toString('utf8')
-  .split('\0');
-if (factsText === undefined || rest.length) throw new Error('title_frame.txt has 4 parts');
+// first update and the reading view's first lines, and the same of the game's answer to its
+// first key, as a module of strings in ASCII: the page is handed exactly these characters.
+// With them come the facts the page shares with the game.
+const [
+  titleScreen,
+  titleFinished,
+  titleCurrent,
+  answerScreen,
+  answerFinished,
+  answerCurrent,
+  factsText,
+  ...rest
+] = take('title_frame.txt').toString('utf8').split('\0');
+if (factsText === undefined || rest.length) throw new Error('title_frame.txt has 7 parts');
 const facts = JSON.parse(factsText);
 const colours = screenColours(facts);
 const made = new Map([
   [
     'title.js',
     `export const TITLE_FRAME = ${ascii(titleScreen)};\n` +
-      `export const TITLE_LINES = { finished: ${ascii(titleFinished)}, current: ${ascii(titleCurrent)} };\n`,
+      `export const TITLE_LINES = { finished: ${ascii(titleFinished)}, current: ${ascii(titleCurrent)} };\n` +
+      `export const ANSWER_FRAME = ${ascii(answerScreen)};\n` +
+      `export const ANSWER_LINES = { finished: ${ascii(answerFinished)}, current: ${ascii(answerCurrent)} };\n`,
   ],
   ['game_facts.js', factsModule(facts)],
 ]);
@@ -102,7 +112,9 @@ const mainScript = await minified(bundled.outputFiles[0].text);
 
 // The title in the page's HTML itself, before any script (web/first_screen_html.mjs): the
 // screen drawn from the widget's first update, the reading view's lines, and the script that
-// sets them out as the player's choices have it, inline where index.html names first_screen.js.
+// sets them out as the player's choices have it, inline where index.html names first_screen.js;
+// and the game's answer to its first key (the screen after the title's, and the reading view's
+// lines then) in a template, which that script shows in their place at the first key.
 const { code: firstScreenScript } = await minify(
   (
     await bundle({
@@ -128,7 +140,10 @@ const withFirstScreen = (html) =>
     )
     .replace(
       '<script src="first_screen.js"></script>',
-      () => `<script>${firstScreenScript}</script>`,
+      () =>
+        `<template id="first-answer">${screenHtml(titleScreen + answerScreen, facts)}` +
+        `<div>${linesHtml(titleFinished + answerFinished, answerCurrent)}</div></template>\n` +
+        `<script>${firstScreenScript}</script>`,
     );
 page = withFirstScreen(page);
 if (

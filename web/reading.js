@@ -24,7 +24,12 @@ export function createReadingView({ send, typingWaits, keysBack }) {
   let headings = 0;
   let headingsFrom = 0;
   let headingPlaces = new Map();
-  let shownBefore = null; // the lines shown before the game came, until it hands its own
+  // The updates of the lines shown before the game came (the title's, and the answer's to the
+  // first key), until it hands the same; and those of them it has handed since.
+  let shownAhead = [];
+  let caughtUp = [];
+  const same = (update, finished, current) =>
+    update.finished === finished && update.current === current;
 
   function forgetHeadings() {
     headings = 0;
@@ -53,50 +58,70 @@ export function createReadingView({ send, typingWaits, keysBack }) {
     return element;
   }
 
+  // The game's update of its lines: those finished since the last (the first continues the
+  // line being written then) and the line being written now; `quiet`, added and not announced;
+  // `told`, what the announcer was told already, not told it again.
+  function show(finished, current, { quiet = false, told = false } = {}) {
+    const atBottom = log.scrollTop + log.clientHeight >= log.scrollHeight - 4;
+    const lines = finished === '' ? [] : finished.slice(0, -1).split('\n');
+    if (lines.length > 0) {
+      const turn = document.createDocumentFragment();
+      lines.forEach((text, i) => {
+        if (i === 0 && writing) {
+          writing.textContent = text;
+          writing = null;
+        } else {
+          turn.appendChild(lineElement(text));
+        }
+      });
+      log.appendChild(turn);
+    }
+    if (current !== '') {
+      if (!writing) writing = log.appendChild(lineElement(current));
+      else writing.textContent = current;
+    } else if (writing) {
+      writing.remove();
+      writing = null;
+    }
+    if (atBottom) log.scrollTop = log.scrollHeight;
+    if (!told) announcer.update(lines, current, quiet);
+    box.showLine(current);
+  }
+
   const reading = {
     // `quiet`: added, not announced.
     linesShown(finished, current, quiet = false) {
       // The game's first lines, when the view showed exactly those before it came, are not
-      // added (and announced) again; any others take their place.
-      const before = shownBefore;
-      shownBefore = null;
-      if (before && before.finished === finished && before.current === current) return;
-      if (before) {
+      // added (and announced) again.
+      if (shownAhead.length > 0 && same(shownAhead[0], finished, current)) {
+        caughtUp.push(shownAhead.shift());
+        return;
+      }
+      // Any others take the place of those shown ahead of the game: the view shows what the
+      // game handed before these once more, and then these. What was said of those shown
+      // ahead stays said: these follow it as they follow the screen the player saw.
+      if (shownAhead.length > 0) {
         log.replaceChildren(); // the rooms' headings already expected stay so
         writing = null;
+        for (const update of caughtUp) show(update.finished, update.current, { told: true });
       }
-      const atBottom = log.scrollTop + log.clientHeight >= log.scrollHeight - 4;
-      const lines = finished === '' ? [] : finished.slice(0, -1).split('\n');
-      if (lines.length > 0) {
-        const turn = document.createDocumentFragment();
-        lines.forEach((text, i) => {
-          if (i === 0 && writing) {
-            writing.textContent = text;
-            writing = null;
-          } else {
-            turn.appendChild(lineElement(text));
-          }
-        });
-        log.appendChild(turn);
-      }
-      if (current !== '') {
-        if (!writing) writing = log.appendChild(lineElement(current));
-        else writing.textContent = current;
-      } else if (writing) {
-        writing.remove();
-        writing = null;
-      }
-      if (atBottom) log.scrollTop = log.scrollHeight;
-      announcer.update(lines, current, quiet);
-      box.showLine(current);
+      shownAhead = [];
+      caughtUp = [];
+      show(finished, current, { quiet });
     },
-    // The game's first lines, shown before it has come.
-    showBefore(finished, current) {
+    // The game's lines, shown before it has come: the title's first (`first`, the log made
+    // anew), then each update after it given.
+    showBefore(finished, current, { first = false } = {}) {
       // The page's HTML holds the same lines already (web/first_screen_html.mjs): made again
       // here, they stand as they stood.
-      log.replaceChildren();
-      reading.linesShown(finished, current);
-      shownBefore = { finished, current };
+      if (first) {
+        log.replaceChildren();
+        writing = null;
+        shownAhead = [];
+        caughtUp = [];
+      }
+      show(finished, current);
+      shownAhead.push({ finished, current });
     },
     // The line of this name that comes next is a room's heading.
     expectHeading(name) {

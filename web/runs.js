@@ -23,7 +23,7 @@ export function createRuns(page, keys) {
     page.runs += 1;
     if (page.runs > 1) {
       page.terminal.reset();
-      keys.drawnBefore(null); // a run that held its screen never drew the title over it
+      keys.drawnBefore(); // a run that held its screen never drew the title over it
       page.reading.clear();
     }
     page.giveBackKeys();

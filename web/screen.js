@@ -21,8 +21,9 @@ export const themeFor = (choices) => (contrastShown(choices) ? CONTRAST_THEME : 
 // The cursor blinks as a PC's does, unless the system asks for less motion.
 const LESS_MOTION = matchMedia('(prefers-reduced-motion: reduce)');
 
-// The screen in `element`, sized by `choices.fontSize`; `first` is the widget's first update,
-// drawn in its first drawing when `drawFirst`.
+// The screen in `element`, sized by `choices.fontSize`; `first()` gives the widget's first
+// updates, drawn in its first drawing when `drawFirst` (those it gives once they are drawn,
+// `drawn`: more may come while the widget takes them in).
 export async function createScreen(element, choices, { first, drawFirst }) {
   const terminal = new Terminal({
     cols: COLUMNS,
@@ -36,11 +37,16 @@ export async function createScreen(element, choices, { first, drawFirst }) {
   });
   // Taken in before the widget opens, so that its first drawing is the title and no empty
   // screen is drawn and laid out first.
-  if (drawFirst) await new Promise((taken) => terminal.write(first, taken));
+  const drawn = [];
+  while (drawFirst && drawn.length < first().length) {
+    const next = first()[drawn.length];
+    await new Promise((taken) => terminal.write(next, taken));
+    drawn.push(next);
+  }
   // The page's HTML drew the same screen in the same place (first_screen.js): it holds the
   // place, over the widget, until the widget's first drawing is painted beneath it, and then
   // goes (in a tab the browser does not paint, once it does).
-  const drawnBefore = document.getElementById('first-screen');
+  const drawnBefore = () => document.getElementById('first-screen');
   // Settles once the widget has drawn its rows and the frame after is painted, however long a
   // busy machine takes to get there (a cover taken away sooner would show an empty screen for
   // a frame); a tab the browser does not paint settles soon, without waiting for a frame.
@@ -56,8 +62,9 @@ export async function createScreen(element, choices, { first, drawFirst }) {
     setTimeout(done, unseen ? TITLE_PAINT_LONGEST : TITLE_PAINT_BUSY_LONGEST);
     rendered.then(() => requestAnimationFrame(() => setTimeout(done, 0)));
   });
-  if (drawnBefore) {
-    rendered.then(() => requestAnimationFrame(() => setTimeout(() => drawnBefore.remove(), 0)));
+  if (drawnBefore()) {
+    // Taken by its id then: the first key's answer may have taken the title's place meanwhile.
+    rendered.then(() => requestAnimationFrame(() => setTimeout(() => drawnBefore()?.remove(), 0)));
   }
   element.addEventListener('click', () => terminal.focus());
   // The widget keeps its drawn rows from a screen reader; its text box, where the keys go, is
@@ -91,7 +98,7 @@ export async function createScreen(element, choices, { first, drawFirst }) {
   LESS_MOTION.addEventListener('change', () => {
     terminal.options.cursorBlink = !LESS_MOTION.matches;
   });
-  return { terminal, painted, fit };
+  return { terminal, painted, fit, drawn };
 }
 
 // Copying: Ctrl+C with text selected and Ctrl+Shift+C copy it, and the game goes on; Ctrl+C

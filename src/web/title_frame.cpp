@@ -1,11 +1,13 @@
 // Run at build time, in Node: the title screen as the page's terminal widget is first sent it,
 // and its lines as the reading view is first handed them, made by the game's own run up to its
-// first wait for a key. The page shows them at once, so the title stands while the game's
-// WebAssembly is still on its way; the game's first screen then brings the same again. With
-// them, the facts the page shares with the game (web/page_facts.hpp), which the page's
-// script and style sheets are built with.
-// node vellumore_title_frame.js FILE: the widget's update, the reading view's finished lines,
-// its current line and the facts, each after a NUL but the first.
+// first wait for a key; and the same of the game's answer to that key (the question about a
+// saved game), up to its next wait. The page shows them at once, so the title stands and a key
+// is answered while the game's WebAssembly is still on its way; the game's first screens then
+// bring the same again. With them, the facts the page shares with the game
+// (web/page_facts.hpp), which the page's script and style sheets are built with.
+// node vellumore_title_frame.js FILE: the title's widget update, its reading view's finished
+// lines and current line, the same three of the answer (its update from the title's screen,
+// its lines added to the title's), and the facts, each after a NUL but the first.
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -24,40 +26,52 @@ using namespace vellumore;
 
 namespace {
 
-// Keeps the screen the game shows when it first waits, and then asks the program to stop.
+// Keeps the screen the game shows when it first waits, then hands it one key (the title's
+// "any key") and keeps the screen it answers with at its next wait, and then asks the program
+// to stop.
 class TitleHost final : public Host {
 public:
+    // What the game showed at one of its waits: the screen and the reading view's lines as the
+    // browser's host hands them over, what each present changed added up since the wait before.
+    struct Shown {
+        ScreenImage screen;
+        ReadingUpdate lines;
+        int readingUpdates = 0;
+    };
+
     void present(const Screen& screen) override
     {
-        if (waited_) return;
-        shown_ = ScreenImage::of(screen);
-        // As the browser's host hands them over: what each present changed, added up.
+        if (waits_ >= 2) return;
+        Shown& shown = waits_ == 0 ? title_ : answer_;
+        shown.screen = ScreenImage::of(screen);
         const ReadingUpdate update = reading_.update(screen.log());
         if (update.changed) {
-            lines_.finished += update.finished;
-            lines_.current = update.current;
-            ++readingUpdates_;
+            shown.lines.finished += update.finished;
+            shown.lines.current = update.current;
+            ++shown.readingUpdates;
         }
     }
-    std::optional<Key> takeKey() override { return std::nullopt; }
-    void waitForKeyOrTick(double) override { waited_ = true; }
-    void waitForTick(double) override { waited_ = true; }
+    std::optional<Key> takeKey() override
+    {
+        if (waits_ != 1 || keyGiven_) return std::nullopt;
+        keyGiven_ = true;
+        return Key(1, '\r');
+    }
+    void waitForKeyOrTick(double) override { ++waits_; }
+    void waitForTick(double) override { ++waits_; }
     double ticksSinceMidnight() override { return 0; }
-    bool breakRequested() override { return waited_; }
+    bool breakRequested() override { return waits_ >= 2; }
 
-    bool waited() const { return waited_; }
-    const ScreenImage& shown() const { return shown_; }
-    const ReadingUpdate& lines() const { return lines_; }
-    // The page takes the game's first update of the reading view for the one it showed only
-    // when that one update brought all of it.
-    bool linesInOneUpdate() const { return readingUpdates_ == 1; }
+    bool waitedTwice() const { return waits_ >= 2; }
+    const Shown& title() const { return title_; }
+    const Shown& answer() const { return answer_; }
 
 private:
-    ScreenImage shown_;
+    Shown title_;
+    Shown answer_;
     ReadingLines reading_;
-    ReadingUpdate lines_;
-    int readingUpdates_ = 0;
-    bool waited_ = false;
+    int waits_ = 0;
+    bool keyGiven_ = false;
 };
 
 // No saved game: the title comes before the question about one.
@@ -85,17 +99,23 @@ int main(int argc, char** argv)
     NoSaves saves;
     std::string failure;
     playToTheEnd(host, saves, RunSetup{.completion = true}, failure);
-    if (!host.waited()) {
-        std::fputs("vellumore_title_frame: the game never waited for a key\n", stderr);
+    if (!host.waitedTwice()) {
+        std::fputs("vellumore_title_frame: the game did not wait for a key twice\n", stderr);
         return STATUS_FAILURE;
     }
-    if (!host.linesInOneUpdate()) {
-        std::fputs("vellumore_title_frame: the title's lines came in more than one update\n",
+    // The page takes the game's first update of the reading view at each of the two screens
+    // for the one it showed only when that one update brought all of it.
+    if (host.title().readingUpdates != 1 || host.answer().readingUpdates != 1) {
+        std::fputs("vellumore_title_frame: a screen's lines came in more than one update\n",
                    stderr);
         return STATUS_FAILURE;
     }
-    const std::string frame = screenUpdate(nullptr, host.shown()) + '\0' + host.lines().finished +
-                              '\0' + host.lines().current + '\0' + pageFactsJson();
+    const TitleHost::Shown& title = host.title();
+    const TitleHost::Shown& answer = host.answer();
+    const std::string frame =
+        screenUpdate(nullptr, title.screen) + '\0' + title.lines.finished + '\0' +
+        title.lines.current + '\0' + screenUpdate(&title.screen, answer.screen) + '\0' +
+        answer.lines.finished + '\0' + answer.lines.current + '\0' + pageFactsJson();
     std::FILE* file = std::fopen(argv[1], "wb");
     if (file == nullptr) {
         std::perror(argv[1]);

@@ -144,11 +144,20 @@ test('on a phone the reading view holds the title before the game has come, and 
 });
 
 // The page with every script file held back (the page's, the widget's, the game's) until
-// `release` is called; the layout shifts added up in `window.shifted`.
-async function pageWithScriptsHeld(viewport = undefined, choices = null) {
+// `release` is called, and with `gameApart` the game's WebAssembly until `releaseGame` is;
+// the layout shifts added up in `window.shifted`.
+async function pageWithScriptsHeld(
+  viewport = undefined,
+  choices = null,
+  { gameApart = false } = {},
+) {
   let release = null;
   const released = new Promise((resolve) => {
     release = resolve;
+  });
+  let releaseGame = null;
+  const gameReleased = new Promise((resolve) => {
+    releaseGame = resolve;
   });
   const before = `window.shifted = 0;
     new PerformanceObserver((list) => {
@@ -156,13 +165,16 @@ async function pageWithScriptsHeld(viewport = undefined, choices = null) {
     }).observe({ type: 'layout-shift', buffered: true });
     ${choices ? `localStorage.setItem('vellumore/choices', ${JSON.stringify(JSON.stringify(choices))});` : ''}`;
   const opened = await openPage(
-    (url) => (/\/(main|xterm|vellumore)\.[0-9a-f]{8}\.m?js$/.test(url) ? released : undefined),
+    (url) => {
+      if (gameApart && url.endsWith('.wasm')) return gameReleased;
+      return /\/(main|xterm|vellumore)\.[0-9a-f]{8}\.m?js$/.test(url) ? released : undefined;
+    },
     viewport,
     before,
   );
   // The cursor stands still, so that two pictures of the screen are alike.
   await opened.page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
-  return { ...opened, release };
+  return { ...opened, release, releaseGame };
 }
 
 const firstScreenLines = (page) =>
@@ -173,19 +185,94 @@ const widgetLines = (page) =>
     return Array.from({ length: 25 }, (_, y) => buffer.getLine(y).translateToString());
   });
 
-test('the title stands in the page before any script, and the widget takes it over unchanged', async () => {
-  for (const choices of [null, { reading: null, contrast: true, fontSize: 14 }]) {
-    const held = await pageWithScriptsHeld(undefined, choices);
+// The game's answer to its first key (the question about a saved game), drawn the moment the
+// key is typed before the game has come, and the game's own drawing of it changing nothing.
+
+const ANSWER = 'Are you playing a saved game (y/n)?';
+
+// Every write the widget is given from now on, kept in `window.widgetWrites`.
+const watchWidgetWrites = (page) =>
+  page.evaluate(() => {
+    const { terminal } = window.vellumorePage;
+    const write = terminal.write.bind(terminal);
+    window.widgetWrites = [];
+    terminal.write = (text, ...rest) => {
+      if (text !== '') window.widgetWrites.push(text);
+      return write(text, ...rest);
+    };
+  });
+
+// Once the game has taken `count` keys, and so drawn its answer to the last and waits again.
+async function gameTookKeys(page, count = 1) {
+  await page.waitForFunction(
+    (count) => {
+      const game = window.vellumorePage && window.vellumorePage.game;
+      if (!game || !window.vellumorePage.running) return false;
+      const at = game._vellumore_recording();
+      const text = new TextDecoder().decode(game.HEAPU8.subarray(at, game.HEAPU8.indexOf(0, at)));
+      return (text.match(/^key /gm) || []).length >= count;
+    },
+    { timeout: 30000, polling: 50 },
+    count,
+  );
+  // What the widget was given is drawn (the watch of its writes leaves this one out).
+  await page.evaluate(() => new Promise((done) => window.vellumorePage.terminal.write('', done)));
+}
+
+const readingLines = (page) => page.evaluate(() => window.vellumorePage.reading.lines());
+
+// What the game itself draws for `keys` typed at its title once it plays: the screen's cells and
+// the reading view's lines.
+async function drawnByTheGame(keys) {
+  const opened = await openPage(() => undefined);
+  try {
+    await opened.page.waitForFunction(() => window.vellumorePage && window.vellumorePage.running, {
+      timeout: 30000,
+    });
+    await opened.page.click('#terminal');
+    for (const key of keys) await opened.page.keyboard.press(key);
+    await gameTookKeys(opened.page, keys.length);
+    return { cells: await screenCells(opened.page), lines: await readingLines(opened.page) };
+  } finally {
+    await opened.close();
+  }
+}
+
+// The game let come: its own drawing of the answer shown already draws nothing again, and the
+// screen (its cells and its picture) and the reading view stay those the game itself shows.
+async function gameChangesNothing(held, theGames, drawn, before) {
+  await watchWidgetWrites(held.page);
+  held.releaseGame();
+  await gameTookKeys(held.page);
+  assert.deepEqual(await held.page.evaluate(() => window.widgetWrites), [], 'nothing drawn again');
+  assert.deepEqual(await screenCells(held.page), theGames.cells, "the game's own screen");
+  assert.ok(Buffer.compare(before, await drawn.screenshot()) === 0, 'the game looked the same');
+  assert.deepEqual(await readingLines(held.page), theGames.lines);
+}
+
+test('the title, and the answer to a key typed before any script, stand in the HTML as the game draws them', async () => {
+  const cases = [
+    { choices: null },
+    { choices: { reading: null, contrast: true, fontSize: 14 } },
+    // The key pressed with the keyboard nowhere, the page's HTML alone there.
+    { choices: null, key: 'Enter', first: ANSWER },
+  ];
+  for (const { choices, key = null, first = '@@@ Vellumore @@@' } of cases) {
+    const theGames = key ? await drawnByTheGame([key]) : null;
+    const held = await pageWithScriptsHeld(undefined, choices, { gameApart: key !== null });
     try {
+      await held.page.waitForSelector('#first-screen');
+      if (key) await held.page.keyboard.press(key);
       const lines = await firstScreenLines(held.page);
       assert.equal(lines.length, 25);
-      assert.equal(lines[0].trimEnd(), '@@@ Vellumore @@@');
+      assert.equal(lines[0].trimEnd(), first);
       // The reading view's log, behind the screen, holds the same lines for a screen reader.
       const logged = await held.page.$$eval('#reading-log .line', (all) =>
         all.map((line) => line.textContent),
       );
-      assert.deepEqual(logged, lines.map((line) => line.trimEnd()).slice(0, logged.length));
-      assert.equal(logged.at(-1), '@@@ Press any key to continue @@@');
+      if (theGames) assert.deepEqual(logged, theGames.lines, 'the lines the game shows');
+      else assert.deepEqual(logged, lines.map((line) => line.trimEnd()).slice(0, logged.length));
+      assert.equal(logged.at(-1), key ? ANSWER : '@@@ Press any key to continue @@@');
       const drawn = await held.page.$('#terminal');
       const before = await drawn.screenshot();
       held.release();
@@ -197,13 +284,11 @@ test('the title stands in the page before any script, and the widget takes it ov
       const after = await drawn.screenshot();
       assert.ok(
         Buffer.compare(before, after) === 0,
-        `the screen looked the same (${JSON.stringify(choices)})`,
+        `the screen looked the same (${JSON.stringify(choices)}, ${key})`,
       );
+      assert.deepEqual(await readingLines(held.page), logged);
+      if (theGames) await gameChangesNothing(held, theGames, drawn, before);
       assert.equal(await held.page.evaluate(() => window.shifted), 0, 'nothing moved');
-      assert.deepEqual(
-        await held.page.evaluate(() => window.vellumorePage.reading.lines()),
-        logged,
-      );
     } finally {
       await held.close();
     }
@@ -257,6 +342,73 @@ test('on a phone the reading view shows the title before any script has come', a
     await held.page.waitForFunction(() => window.vellumorePage, { timeout: 30000 });
     const lines = await held.page.evaluate(() => window.vellumorePage.reading.lines());
     assert.equal(lines.filter((line) => line === '@@@ Vellumore @@@').length, 1);
+  } finally {
+    await held.close();
+  }
+});
+
+test('a first key typed once the widget is there is answered at once, as the game then draws it', async () => {
+  const theGames = await drawnByTheGame(['Enter']);
+  const held = await pageWithScriptsHeld(undefined, null, { gameApart: true });
+  try {
+    held.release();
+    await titleShown(held.page);
+    await held.page.waitForFunction(() => !document.getElementById('first-screen'));
+    await held.page.click('#terminal');
+    await held.page.keyboard.press('Enter');
+    await held.page.waitForFunction(
+      (answer) =>
+        window.vellumorePage.terminal.buffer.active
+          .getLine(0)
+          .translateToString()
+          .startsWith(answer),
+      {},
+      ANSWER,
+    );
+    assert.equal(await held.page.evaluate(() => window.vellumorePage.game), null);
+    assert.deepEqual(await readingLines(held.page), theGames.lines);
+    const drawn = await held.page.$('#terminal');
+    const before = await drawn.screenshot();
+    await gameChangesNothing(held, theGames, drawn, before);
+  } finally {
+    await held.close();
+  }
+});
+
+test('keys typed past the answer before the game has come end where the game takes them', async () => {
+  // The load question answered too, before any script: the game goes on from the title.
+  const theGames = await drawnByTheGame(['Enter', 'n']);
+  const held = await pageWithScriptsHeld(undefined, null, { gameApart: true });
+  try {
+    await held.page.waitForSelector('#first-screen');
+    await held.page.keyboard.press('Enter');
+    await held.page.keyboard.press('n');
+    held.release();
+    held.releaseGame();
+    await gameTookKeys(held.page, 2);
+    assert.deepEqual(await screenCells(held.page), theGames.cells, "the game's own screen");
+    assert.deepEqual(await readingLines(held.page), theGames.lines);
+  } finally {
+    await held.close();
+  }
+});
+
+test('on a phone the reading view holds the answer to a key typed before any script', async () => {
+  const theGames = await drawnByTheGame(['Enter']);
+  const held = await pageWithScriptsHeld({ width: 390, height: 844, isMobile: true }, null, {
+    gameApart: true,
+  });
+  try {
+    await held.page.waitForSelector('#reading-log .line');
+    await held.page.keyboard.press('Enter');
+    assert.deepEqual(
+      await held.page.$$eval('#reading-log .line', (all) => all.map((line) => line.textContent)),
+      theGames.lines,
+    );
+    held.release();
+    held.releaseGame();
+    await gameTookKeys(held.page);
+    assert.deepEqual(await readingLines(held.page), theGames.lines, 'each line once');
   } finally {
     await held.close();
   }
