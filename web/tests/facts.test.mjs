@@ -12,7 +12,7 @@ const CHECKED = join(ROOT, 'build', 'web-cmake', 'checked', 'vellumore.js');
 const TITLE_FRAME = join(ROOT, 'build', 'web-cmake', 'page', 'title_frame.txt');
 const WEB = join(ROOT, 'web');
 
-const builtFacts = () => JSON.parse(readFileSync(TITLE_FRAME, 'utf8').split('\0')[3]);
+const builtFacts = () => JSON.parse(readFileSync(TITLE_FRAME, 'utf8').split('\0').at(-1));
 
 test('the facts the build hands the page are those the game hands over as it runs', async () => {
   const createVellumore = createRequire(import.meta.url)(CHECKED);
