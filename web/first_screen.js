@@ -135,6 +135,12 @@ export function setOutFirstScreen() {
     if (pageAnswers) pageAnswers();
   };
   document.addEventListener('keydown', keep, true);
+  // Those typed before this ran, kept from the start of the body (publish.mjs), come first.
+  const early = window.vellumoreEarlyKeys;
+  if (early) {
+    removeEventListener('keydown', early.keep, true);
+    early.keys.forEach(keep);
+  }
   window.vellumoreFirstScreen = {
     taken() {
       document.removeEventListener('keydown', keep, true);

@@ -128,8 +128,15 @@ const { code: firstScreenScript } = await minify(
   { compress: true, mangle: true },
 );
 if (firstScreenScript.includes('</')) throw new Error("the first screen's script holds an end tag");
+// The keys typed before the title's script has run (the title may be painted while the rest
+// of the HTML is still on its way): kept from the start of the body, for first_screen.js to
+// take as its own.
+const EARLY_KEYS =
+  '<script>(()=>{const keys=[],keep=(e)=>keys.push(e);' +
+  "addEventListener('keydown',keep,!0);window.vellumoreEarlyKeys={keys,keep}})()</script>";
 const withFirstScreen = (html) =>
   html
+    .replace('<body>\n', () => `<body>\n${EARLY_KEYS}\n`)
     .replace(
       '<div id="terminal"></div>',
       () => `<div id="terminal">${screenHtml(titleScreen, facts)}</div>`,
@@ -149,6 +156,7 @@ page = withFirstScreen(page);
 if (
   !page.includes('id="first-screen"') ||
   !page.includes('<p class="line">') ||
+  !page.includes('vellumoreEarlyKeys') ||
   page.includes('first_screen.js')
 )
   throw new Error('index.html no longer holds the places of the first screen');
