@@ -329,6 +329,45 @@ test('a key typed before the game has come is the game’s first key, before any
   }
 });
 
+test('a key typed before the first screen’s own script has run is kept, answered and taken once', async () => {
+  let release = null;
+  const released = new Promise((resolve) => {
+    release = resolve;
+  });
+  // The key comes as the page's first inline script sets its keeping out, before the rest of
+  // the HTML (the answer, the first screen's script) has been read.
+  const pressEarly = `let early;
+    Object.defineProperty(window, 'vellumoreEarlyKeys', {
+      configurable: true,
+      get: () => early,
+      set(value) {
+        early = value;
+        document.body.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+      },
+    });`;
+  const held = await openPage(
+    (url) => (/\/(main|xterm|vellumore)\.[0-9a-f]{8}\.m?js$/.test(url) ? released : undefined),
+    undefined,
+    pressEarly,
+  );
+  try {
+    const lines = await firstScreenLines(held.page);
+    assert.equal(lines[0].trimEnd(), ANSWER);
+    release();
+    await gameTookKeys(held.page);
+    assert.equal((await widgetLines(held.page))[0].trimEnd(), ANSWER);
+    const keys = await held.page.evaluate(() => {
+      const game = window.vellumorePage.game;
+      const at = game._vellumore_recording();
+      const text = new TextDecoder().decode(game.HEAPU8.subarray(at, game.HEAPU8.indexOf(0, at)));
+      return text.match(/^key .*$/gm);
+    });
+    assert.deepEqual(keys, ['key 13']);
+  } finally {
+    await held.close();
+  }
+});
+
 test('on a phone the reading view shows the title before any script has come', async () => {
   const held = await pageWithScriptsHeld({ width: 390, height: 844, isMobile: true });
   try {
