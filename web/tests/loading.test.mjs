@@ -406,6 +406,10 @@ test('a first key typed once the widget is there is answered at once, as the gam
     );
     assert.equal(await held.page.evaluate(() => window.vellumorePage.game), null);
     assert.deepEqual(await readingLines(held.page), theGames.lines);
+    // The widget paints what it took in at its next frame: the picture after that.
+    await held.page.evaluate(
+      () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))),
+    );
     const drawn = await held.page.$('#terminal');
     const before = await drawn.screenshot();
     await gameChangesNothing(held, theGames, drawn, before);
