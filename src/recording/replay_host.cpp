@@ -192,7 +192,7 @@ void ReplayHost::pause(double ticks)
 double ReplayHost::asked(double tickDeadline) const
 {
     if (tickDeadline >= NO_DEADLINE || !clockRead_) return HUGE_VAL;
-    return std::max(0.0, ticksUntil(tickDeadline, lastClock_));
+    return std::max(0.0, ticksUntil(tickDeadline, onTheDay(lastClock_)));
 }
 
 void ReplayHost::waitForKeyOrTick(double tickDeadline)
@@ -216,7 +216,9 @@ double ReplayHost::liveTicks()
     // The clock goes on from where the recording left it, so that a pause begun in the
     // recording ends as it would have.
     const double now = live().ticksSinceMidnight();
-    if (!offset_) offset_ = clockRead_ ? lastClock_ - now : 0.0;
+    // A reading the file gives beyond the day counts as the time of day it stands for: an
+    // offset of ages would leave the live clock moving in steps of many ticks, or none.
+    if (!offset_) offset_ = clockRead_ ? onTheDay(lastClock_) - now : 0.0;
     return onTheDay(now + *offset_);
 }
 

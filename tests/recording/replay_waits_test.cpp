@@ -56,5 +56,21 @@ INSTANTIATE_TEST_SUITE_P(
                  0.00096440903371330933}),
     testing::caseName<WaitCase>);
 
+// Once the recording is over, the clock goes on from its last reading, finely, whatever that
+// reading was: one far beyond the day must not leave it moving in steps of many ticks.
+TEST(ReplayClock, GoesOnFinelyAfterTheRecordingFromAnyLastReading)
+{
+    for (const char* last : {"clock 500", "clock 196953062857905985", "clock -2.5"}) {
+        testing::FakeHost live(1000);
+        RecordingText text("vellumore-recording 1\n" + std::string(last) + "\n");
+        ReplayHost replay(live, text, 1);
+        replay.ticksSinceMidnight();
+        ASSERT_FALSE(replay.replaying());
+        const double before = replay.ticksSinceMidnight();
+        replay.waitForTick(before + 2);
+        EXPECT_NEAR(ticksUntil(replay.ticksSinceMidnight(), before), 2, 1e-6) << last;
+    }
+}
+
 }  // namespace
 }  // namespace vellumore
