@@ -89,6 +89,11 @@ export function createAnnouncer(region) {
     turns() {
       return turns.filter((each) => each.lines.length > 0 || each.answer !== '');
     },
+    // Says the newest turn's lines, as they were said when it came.
+    sayLastTurn() {
+      const said = turns.filter((each) => each.lines.length > 0);
+      if (said.length > 0) add(said[said.length - 1].lines.join('\n'));
+    },
     // Says the text again (as one addition, whatever was said before).
     say(text) {
       add(text);

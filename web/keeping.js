@@ -6,6 +6,7 @@
 // afresh. "New game" always starts a new one.
 import { openRunningStore } from './running_store.js';
 import { gameText } from './game_text.js';
+import { handIn } from './hand_in.js';
 
 // After a write the browser refused, the whole recording is offered again at most so often.
 const WHOLE_AGAIN_AFTER = 10000;
@@ -80,6 +81,14 @@ export function offerKeeping(page) {
       return;
     }
     if (text === null || text === '') return;
+    if (page.replayFromLink) {
+      // A shared link's game plays in its place, and is kept once it is played on.
+      cannotResume(
+        "a shared link's game is replayed in its place, and kept in place of it once played on",
+        text,
+      );
+      return;
+    }
     const complaint = offerResume(text);
     if (complaint) {
       cannotResume(`the recording ${complaint}`, text);
@@ -90,15 +99,9 @@ export function offerKeeping(page) {
   });
 
   function offerResume(text) {
-    const bytes = new TextEncoder().encode(text);
-    const at = game._malloc(bytes.length + 1);
-    if (!at) return 'is too large for the memory of this page';
-    try {
-      game.HEAPU8.set(bytes, at);
-      return gameText(game, game._vellumore_offer_resume(at, bytes.length));
-    } finally {
-      game._free(at);
-    }
+    return handIn(game, new TextEncoder().encode(text), (at, length) =>
+      game._vellumore_offer_resume(at, length),
+    );
   }
 
   // What the game's recording tells (src/web/page_recording.cpp).

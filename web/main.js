@@ -13,6 +13,8 @@ import { offerSayAgain } from './say_again.js';
 import { offerKeysNote } from './keys_note.js';
 import { offerPhoneTyping } from './phone_typing.js';
 import { offerKeeping } from './keeping.js';
+import { offerSharing } from './share.js';
+import { offerReplayControls } from './replay_controls.js';
 import { keepForOffline } from './offline.js';
 import { TITLE_FRAME, TITLE_LINES, ANSWER_FRAME, ANSWER_LINES } from './title.js';
 
@@ -27,6 +29,9 @@ const CONTROLS = [
   offerSayAgain,
   offerKeysNote,
   offerPhoneTyping,
+  offerReplayControls,
+  // Before the keeping: a link opened replays its game in place of the kept one.
+  offerSharing,
   offerKeeping,
 ];
 

@@ -147,6 +147,18 @@ export function createReadingView({ send, typingWaits, keysBack }) {
         else log.setAttribute('aria-live', live);
       }, 0);
     },
+    // A replay jumps to a command (a step back, a link to a moment): the lines shown go, and
+    // once it stands there the game's lines up to there come, its last turn said, as a turn
+    // played is.
+    startOver() {
+      reading.clear();
+    },
+    steppedTo(finished, current) {
+      shownAhead = [];
+      caughtUp = [];
+      reading.catchUp(finished, current);
+      announcer.sayLastTurn();
+    },
     // Every line the view shows, the one being written included.
     lines() {
       return [...log.children].map((line) => line.textContent);

@@ -7,6 +7,7 @@
 
 import { GAME_FACTS } from './game_facts.js';
 import { gameText } from './game_text.js';
+import { offerReplay } from './hand_in.js';
 
 export function offerRecordings(page) {
   document.getElementById('recording').addEventListener('click', () => {
@@ -17,7 +18,7 @@ export function offerRecordings(page) {
   page.offerFile('replay', 'replay-file', async (file) => {
     const game = page.gameOrSay();
     if (!game) return;
-    const refusal = await offer(game, file);
+    const refusal = await offer(file);
     if (refusal) {
       page.say(`Replay refused: the file ${refusal}.`);
       return;
@@ -28,7 +29,7 @@ export function offerRecordings(page) {
 
   // Why the game will not replay the file, or nothing when the next run replays it. A byte
   // past the largest recording is enough to refuse a larger one: the rest is never read.
-  async function offer(game, file) {
+  async function offer(file) {
     let bytes = null;
     try {
       const largest = GAME_FACTS.recordingLargest;
@@ -36,13 +37,6 @@ export function offerRecordings(page) {
     } catch (unreadable) {
       return `could not be read (${unreadable.name})`;
     }
-    const at = game._malloc(bytes.length + 1);
-    if (!at) return 'is too large for the memory of this page';
-    try {
-      game.HEAPU8.set(bytes, at);
-      return gameText(game, game._vellumore_offer_replay(at, bytes.length));
-    } finally {
-      game._free(at);
-    }
+    return offerReplay(page, bytes);
   }
 }

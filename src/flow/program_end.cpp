@@ -94,7 +94,8 @@ int playOnce(Host& host, SaveStore& saves, const RunSetup& setup, std::string& f
             if (replay.wentLive) replaying->whenLive(replay.wentLive);
             kept = &replayedSaves.emplace(*replaying, *kept);
             replaying->setControls(replay.controls);
-            replaying->allowRewind(setup.record == nullptr && setup.recording == nullptr);
+            replaying->allowRewind(setup.rewound ||
+                                   (setup.record == nullptr && setup.recording == nullptr));
             if (rewind) {
                 replaying->setSpeed(rewind->speed);
                 replaying->stopAt(rewind->command);
@@ -141,6 +142,7 @@ int playToTheEnd(Host& host, SaveStore& saves, const RunSetup& setup, std::strin
         const int status = playOnce(host, saves, setup, failure, rewind);
         if (!rewind) return status;
         setup.replay->recording->rewind();
+        if (setup.rewound) setup.rewound();
     }
 }
 

@@ -52,6 +52,11 @@ struct RunSetup {
                                          // within it, the player's saved game after it
     FatalError* fatal = nullptr;         // where a fatal error's number and place go
     bool* ended = nullptr;               // set where the game itself ended: quit, or the victory
+    // Called as a replay starts over from its first event for a step back: the run's own
+    // record and recording start afresh with it, and get the same lines again. Where it is
+    // set, a replay may step back although the run records; where it is not, only a run that
+    // writes no record and no recording may (its lines would hold the commands twice).
+    std::function<void()> rewound = nullptr;
 };
 
 // What went wrong with the exception being handled (called in its handler), in words for the

@@ -24,8 +24,9 @@ class ReplayHost;
 
 // Thrown out of the run when a replay is asked to stand at a command it has passed: the run
 // starts again from the recording's first event and replays quickly (no waits, nothing drawn)
-// to there, where it stands paused. Only for a run that writes no record and no recording of
-// its own, which would hold the commands twice.
+// to there, where it stands paused. Only where the front end allows it (allowRewind): a run
+// that writes a record or a recording of its own must start those afresh with it, or they
+// would hold the commands twice.
 struct ReplayRewind {
     std::size_t command = 0;
     double speed = 1;

@@ -26,6 +26,7 @@ EM_JS(void, keeperLive, (), {
 struct Offer {
     std::string text;
     bool resume = false;
+    std::optional<std::size_t> at;
 };
 std::optional<Offer> offered;
 
@@ -43,13 +44,13 @@ std::string withoutLastBreak(std::string text)
 
 // Empty when the next run will replay these bytes; else why not, as the terminal game says it
 // after "the recording 'FILE' ". Valid until the next call.
-const char* offer(const char* bytes, int size, bool resume)
+const char* offer(const char* bytes, int size, bool resume, std::optional<std::size_t> at = {})
 {
     static std::string complaint;
     std::string text(bytes, static_cast<std::size_t>(size));
     if (resume) text = withoutLastBreak(std::move(text));
     complaint = judgeRecording(text).value_or("");
-    if (complaint.empty()) offered = Offer{.text = std::move(text), .resume = resume};
+    if (complaint.empty()) offered = Offer{.text = std::move(text), .resume = resume, .at = at};
     return complaint.c_str();
 }
 
@@ -95,7 +96,8 @@ std::optional<OfferedReplay> takeOfferedReplay()
 {
     if (!offered) return std::nullopt;
     OfferedReplay replay{.recording = RecordingText(std::move(offered->text)),
-                         .resume = offered->resume};
+                         .resume = offered->resume,
+                         .at = offered->at};
     offered.reset();
     return replay;
 }
@@ -121,9 +123,11 @@ EMSCRIPTEN_KEEPALIVE int vellumore_run_stopped()
     return vellumore::pageRecording().endedByBreak();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* vellumore_offer_replay(const char* bytes, int size)
+// `at`: the command the replay opens at, paused there (a link to a moment); -1 for none.
+EMSCRIPTEN_KEEPALIVE const char* vellumore_offer_replay(const char* bytes, int size, int at)
 {
-    return vellumore::offer(bytes, size, false);
+    return vellumore::offer(bytes, size, false,
+                            at >= 0 ? std::optional<std::size_t>(at) : std::nullopt);
 }
 
 // The same for the game kept from the last visit: replayed without pauses and shown once it

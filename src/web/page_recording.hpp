@@ -41,6 +41,7 @@ PageRecording& pageRecording();
 struct OfferedReplay {
     RecordingText recording;
     bool resume = false;  // the kept game: no pauses, its screen shown once it has caught up
+    std::optional<std::size_t> at;  // a shared moment: the replay opens paused at this command
 };
 
 // The recording the page handed in for the next run, taken by it: judged when it was handed in.

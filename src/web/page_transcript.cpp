@@ -9,6 +9,13 @@ void PageTranscript::endRun()
 {
     text_ += lines_.ending();
     lines_ = TranscriptLines{};
+    runStart_ = text_.size();
+}
+
+void PageTranscript::restartRun()
+{
+    text_.resize(runStart_);
+    lines_ = TranscriptLines{};
 }
 
 PageTranscript& pageTranscript()

@@ -2,6 +2,7 @@
 // keys, kept in memory for "Download transcript", over every run since the page loaded.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "flow/recording_host.hpp"
@@ -16,9 +17,12 @@ public:
     std::string text() const { return text_ + lines_.ending(); }
     // A new run's log starts afresh; what the one before left unfinished ends its record.
     void endRun();
+    // The run starts over (a replay stepped back): its record so far goes.
+    void restartRun();
 
 private:
     std::string text_;
+    std::size_t runStart_ = 0;  // where the record of the current run begins
     TranscriptLines lines_;
 };
 

@@ -38,6 +38,15 @@ EM_JS(void, readingCaughtUp, (const char* finished, int finishedLength, const ch
     }
 });
 
+// The lines of a replay that jumped to a command, in place of those shown.
+EM_JS(void, readingSteppedTo, (const char* finished, int finishedLength, const char* current,
+                               int currentLength), {
+    if (Module.vellumoreReading) {
+        Module.vellumoreReading.steppedTo(UTF8ToString(finished, finishedLength),
+                                          UTF8ToString(current, currentLength));
+    }
+});
+
 // What the keys sent, as UTF-8 in memory the caller frees; null when nothing came.
 EM_JS(char*, terminalTakeInput, (), {
     const text = Module.vellumoreTerminal.takeInput();
@@ -72,13 +81,25 @@ void WebHost::release()
 {
     if (!held_) return;
     held_ = false;
-    if (heldLines_.changed) {
-        readingCaughtUp(heldLines_.finished.data(), static_cast<int>(heldLines_.finished.size()),
-                        heldLines_.current.data(), static_cast<int>(heldLines_.current.size()));
-    }
+    const int finished = static_cast<int>(heldLines_.finished.size());
+    const int current = static_cast<int>(heldLines_.current.size());
+    if (jumped_)
+        readingSteppedTo(heldLines_.finished.data(), finished, heldLines_.current.data(), current);
+    else if (heldLines_.changed)
+        readingCaughtUp(heldLines_.finished.data(), finished, heldLines_.current.data(), current);
+    jumped_ = false;
     heldLines_ = {};
     if (heldScreen_ != nullptr) show(*heldScreen_);
     heldScreen_ = nullptr;
+}
+
+void WebHost::startOver()
+{
+    held_ = true;
+    jumped_ = true;
+    heldScreen_ = nullptr;  // the screen of the run before is gone with it
+    heldLines_ = {};
+    reading_ = {};
 }
 
 void WebHost::show(const Screen& screen)
@@ -121,8 +142,10 @@ std::optional<Key> WebHost::takeKey()
     return pending_.take();
 }
 
+// A wait shows what was held: a replay stands at the command it jumped to.
 void WebHost::waitForKeyOrTick(double tickDeadline)
 {
+    release();
     gatherInput();
     if (!pending_.empty() || breakPressed_) return;
     terminalWaitForInput(millisecondsUntil(tickDeadline, ticksSinceMidnight()));
@@ -132,6 +155,7 @@ void WebHost::waitForKeyOrTick(double tickDeadline)
 // key ends the wait. New input ends it early too; the console then looks at the clock again.
 void WebHost::waitForTick(double tickDeadline)
 {
+    release();
     gatherInput();
     if (breakPressed_) return;
     terminalWaitForInput(millisecondsUntil(tickDeadline, ticksSinceMidnight()));

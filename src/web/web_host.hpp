@@ -19,11 +19,17 @@ namespace vellumore {
 // A run that first catches up with a recording without pauses (a kept game resumed) holds
 // its presents: the widget and the reading view are handed only the last screen and every
 // line since, at release(), so that thousands of turns cost one drawing.
+//
+// A replay that jumps to a command (a link to a moment, a step back, which starts the run
+// over) holds the same way from startOver(): at the first wait there, the widget gets the
+// screen of that command, and the reading view the game's lines up to it, the last turn
+// said as a turn is.
 class WebHost final : public Host {
 public:
     void present(const Screen& screen) override;
     void hold() { held_ = true; }
     void release();
+    void startOver();
     std::optional<Key> takeKey() override;
     void waitForKeyOrTick(double tickDeadline) override;
     void waitForTick(double tickDeadline) override;
@@ -35,6 +41,7 @@ private:
     void show(const Screen& screen);
 
     bool held_ = false;
+    bool jumped_ = false;                 // held for a jump: the reading view starts afresh
     const Screen* heldScreen_ = nullptr;  // the last screen presented while held
     ReadingUpdate heldLines_;             // the lines finished while held, and the current one
 

@@ -12,6 +12,7 @@
 #include "recording/recording_format.hpp"
 #include "web/map_watch.hpp"
 #include "web/page_recording.hpp"
+#include "web/page_replay.hpp"
 #include "web/page_transcript.hpp"
 #include "web/web_host.hpp"
 #include "web/web_save_store.hpp"
@@ -41,18 +42,24 @@ EMSCRIPTEN_KEEPALIVE int vellumore_play()
     // resumes the kept game replays that at once, shown only once it has caught up.
     std::optional<OfferedReplay> offered = takeOfferedReplay();
     std::optional<Replay> replay;
+    // A replay the player watches has the replay's keys and the page's buttons, and may step
+    // back: the run starts over, its recording and transcript with it, held until it stands.
+    PageReplayControls controls(host);
+    const bool watched = offered && !offered->resume;
     if (offered) {
         replay.emplace(Replay{.recording = &offered->recording,
                               .speed = offered->resume ? 0.0 : 1.0,
                               .note = {},
-                              .at = {},
-                              .controls = {},
+                              .at = offered->at,
+                              .controls = watched ? &controls : nullptr,
                               .catchUp = false,
-                              .wentLive = [&host] {
+                              .wentLive = [&host, watched] {
                                   host.release();
+                                  if (watched) tellReplayOver();
                                   pageRecording().handOverFromNow();
                               }});
         if (offered->resume) host.hold();
+        if (offered->at) host.startOver();
     }
     pageRecording().startRun(!replay);
     FatalError fatal{};
@@ -61,12 +68,19 @@ EMSCRIPTEN_KEEPALIVE int vellumore_play()
                          .record = &pageTranscript(),
                          .recording = &pageRecording(),
                          .replay = replay ? &*replay : nullptr,
-                         .fatal = &fatal};
+                         .fatal = &fatal,
+                         .ended = nullptr,
+                         .rewound = [&host] {
+                             pageRecording().startRun(false);
+                             pageTranscript().restartRun();
+                             host.startOver();
+                         }};
     WebSaveStore saves;
     lastFatal.reset();
     const int status = playToTheEnd(host, saves, setup, failure);
     if (status == STATUS_FATAL_ERROR) lastFatal = fatal;
     pageTranscript().endRun();
+    if (watched) tellReplayOver();
     // Written whole, not through printf, which the game would otherwise carry for these alone.
     if (!failure.empty()) std::fputs(("vellumore: " + failure + "\n").c_str(), stderr);
     replayNote = replay ? replay->note : std::string();
