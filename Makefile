@@ -156,6 +156,7 @@ web-dist:
 web-bench: web bench/node_modules/.package-lock.json
 	@cd web && $(WEB_ENV) CHROME_PATH=$(or $(CHROME_PATH),/usr/bin/chromium) node ../bench/web_bench.mjs
 	@cd web && $(WEB_ENV) node ../bench/map_bench.mjs
+	@cd web && $(WEB_ENV) node ../bench/step_bench.mjs
 
 clean:
 	@rm -rf build
