@@ -1,16 +1,16 @@
 // How long a step back takes in the page's replay: a recording of more than 5,000 commands
 // (made by the terminal game from piped input), opened as a shared link paused near its end,
 // stepped back one command at a time. A step counts from the key to the frame painted after
-// the replay stands at the command before, its screen drawn. Run by `make web-bench`.
+// the replay stands at the command before, its screen and its reading view drawn. Run by `make web-bench`.
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, openSync, closeSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { deflateRawSync } from 'node:zlib';
 import { GamePage, launchBrowser, servePage, NATIVE_BINARY } from '../web/tests/harness.mjs';
 
 const LINES = ['look', 'i', 's', 'e', 'list', 'w', 'n'];
-const TYPED = 6400; // some lines the game takes as no command: more than 5,000 are left
+const TYPED = 5300; // a few the game takes as no command: more than 5,000 are left
 const STEPS = 9;
 const LEFT = '\x1b[D';
 
@@ -20,7 +20,14 @@ function recording() {
   const dir = mkdtempSync(join(tmpdir(), 'vellumore-step-bench-'));
   try {
     const keys = ` n${Array.from({ length: TYPED }, (_, i) => LINES[i % LINES.length]).join('\n')}\n`;
-    const run = spawnSync(NATIVE_BINARY, ['--record', 'long.rec'], { cwd: dir, input: keys });
+    // From a file, and its lines not kept: a game this long writes megabytes.
+    writeFileSync(join(dir, 'keys.txt'), keys);
+    const input = openSync(join(dir, 'keys.txt'), 'r');
+    const run = spawnSync(NATIVE_BINARY, ['--record', 'long.rec'], {
+      cwd: dir,
+      stdio: [input, 'ignore', 'pipe'],
+    });
+    closeSync(input);
     if (run.status !== 0) throw new Error(`the terminal game failed: ${run.stderr}`);
     return readFileSync(join(dir, 'long.rec'));
   } finally {
@@ -62,7 +69,10 @@ try {
             const look = () => {
               const now = page.replayStands;
               if (now && now.paused && now.command === command)
-                requestAnimationFrame(() => done(performance.now() - start));
+                // The next frame's callbacks run once the frame with the screen is painted.
+                requestAnimationFrame(() =>
+                  requestAnimationFrame(() => done(performance.now() - start)),
+                );
               else requestAnimationFrame(look);
             };
             look();

@@ -143,7 +143,18 @@ export async function createPage(first) {
     attach(game) {
       keys.setBound(GAME_FACTS.typeAheadMax);
       game.vellumoreTerminal = keys.bridge;
-      game.vellumoreReading = reading;
+      // A replay that jumps to a command holds the page's views on its way, as a run that
+      // catches up does, and shows them where it stands.
+      game.vellumoreReading = Object.assign(Object.create(reading), {
+        startOver() {
+          page.holding = true;
+          reading.startOver();
+        },
+        steppedTo(finished, current) {
+          reading.steppedTo(finished, current);
+          page.caughtUp();
+        },
+      });
       page.game = game;
       performance.mark('vellumore-game-ready'); // the game's files are there
       tell('game', game);

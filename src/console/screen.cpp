@@ -40,6 +40,11 @@ Screen::Row& Screen::row(int line)
     return rows_[(top_ + static_cast<std::size_t>(line - 1)) % SCREEN_LINES];
 }
 
+const Screen::Row& Screen::cells(int line) const
+{
+    return rows_[(top_ + static_cast<std::size_t>(line - 1)) % SCREEN_LINES];
+}
+
 const Cell& Screen::cell(int line, int column) const
 {
     static const Cell outside{};

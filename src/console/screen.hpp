@@ -52,7 +52,9 @@ public:
     int cursorLine() const { return line_; }
     int cursorColumn() const { return column_; }
     const Cell& cell(int line, int column) const;  // 1-based
-    std::string rowText(int line) const;           // the 80 characters of one line
+    using Row = std::array<Cell, SCREEN_COLUMNS>;
+    const Row& cells(int line) const;     // 1-based, 1 to SCREEN_LINES: the line's cells
+    std::string rowText(int line) const;  // the 80 characters of one line
     int fg() const { return fg_; }
     int bg() const { return bg_; }
     const TextLog& log() const { return log_; }
@@ -64,7 +66,6 @@ public:
     void eraseBack();  // one cell back, a blank there; the cursor stays on that cell
 
 private:
-    using Row = std::array<Cell, SCREEN_COLUMNS>;
     Row& row(int line);  // 1-based
     Cell blank() const;  // in the colours set now
     void scrollIfBelow();

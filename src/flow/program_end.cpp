@@ -98,6 +98,7 @@ int playOnce(Host& host, SaveStore& saves, const RunSetup& setup, std::string& f
                                    (setup.record == nullptr && setup.recording == nullptr));
             if (rewind) {
                 replaying->setSpeed(rewind->speed);
+                replaying->trustUpTo(rewind->checked);
                 replaying->stopAt(rewind->command);
             } else if (replay.at) {
                 replaying->stopAt(*replay.at, replay.controls != nullptr);

@@ -23,6 +23,15 @@ public:
         for (int shift = 0; shift < 64; shift += 8)
             byte(static_cast<unsigned char>(static_cast<std::uint64_t>(number) >> shift));
     }
+    // The same as add(number) for a number of three bytes, the five zero bytes above them
+    // taken at once: a zero byte only multiplies by the prime. A screen's cells are so.
+    void addThreeBytes(std::uint32_t number)
+    {
+        byte(static_cast<unsigned char>(number));
+        byte(static_cast<unsigned char>(number >> 8));
+        byte(static_cast<unsigned char>(number >> 16));
+        hash_ *= PRIME_TO_THE_FIFTH;
+    }
     std::string hex() const
     {
         constexpr char DIGITS[] = "0123456789abcdef";
@@ -32,10 +41,12 @@ public:
     }
 
 private:
+    static constexpr std::uint64_t PRIME = 0x100000001b3ULL;
+    static constexpr std::uint64_t PRIME_TO_THE_FIFTH = PRIME * PRIME * PRIME * PRIME * PRIME;
     void byte(unsigned char value)
     {
         hash_ ^= value;
-        hash_ *= 0x100000001b3ULL;
+        hash_ *= PRIME;
     }
     std::uint64_t hash_ = 0xcbf29ce484222325ULL;
 };

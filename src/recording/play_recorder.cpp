@@ -98,7 +98,9 @@ void PlayRecorder::lineEntered(const Screen& screen)
     played_.lineEntered(screen);
     RecordingEvent event;
     event.kind = Kind::SHOWN;
-    event.bytes = screenFingerprint(screen);
+    // The replay's check made it already: a screen's fingerprint costs a pass over its cells.
+    const bool checked = replay_ != nullptr && replay_->shownChecked();
+    event.bytes = checked ? *replay_->shownChecked() : screenFingerprint(screen);
     record(event);
 }
 

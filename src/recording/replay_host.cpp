@@ -55,7 +55,7 @@ void ReplayHost::stopAt(std::size_t command, bool quickly)
 {
     if (command < played_ || (command == played_ && begun_ && !paused_)) {
         if (!rewindAllowed_ || !replaying()) return;
-        throw ReplayRewind{command, speed_};
+        throw ReplayRewind{command, speed_, std::max(played_, trusted_)};
     }
     if (command == played_ && paused_) return;  // there already
     stop_ = command;
@@ -107,15 +107,17 @@ bool ReplayHost::keyWanted(const Screen& screen)
 
 void ReplayHost::lineEntered(const Screen& screen)
 {
+    shownChecked_.reset();
     if (replaying() && (recording_.origin().known() || recording_.peek().kind == Kind::SHOWN)) {
-        const std::string shown = take({Kind::SHOWN}).bytes;
-        if (shown != screenFingerprint(screen)) {
+        std::string shown = take({Kind::SHOWN}).bytes;
+        if (played_ >= trusted_ && shown != screenFingerprint(screen)) {
             astray_ = true;
             astrayNote_ = "the replay went astray at line " +
                           std::to_string(recording_.lineNumber() - 1) +
                           " of the recording: the game showed another screen there";
             throw ProgramBreak{};
         }
+        shownChecked_ = std::move(shown);
     }
     ++played_;
     begun_ = false;

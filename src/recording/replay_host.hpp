@@ -30,6 +30,9 @@ class ReplayHost;
 struct ReplayRewind {
     std::size_t command = 0;
     double speed = 1;
+    // The commands whose screens the replay has checked against the recording already: the
+    // run again, the same game on the same events, shows the same ones (see trustUpTo()).
+    std::size_t checked = 0;
 };
 
 // A front end's controls of a replay (keys, buttons), which call the replay back to pause it,
@@ -80,6 +83,9 @@ public:
     void setControls(ReplayControls* controls) { controls_ = controls; }
     // Whether stopAt() may go back (see ReplayRewind).
     void allowRewind(bool allowed) { rewindAllowed_ = allowed; }
+    // The screens of the first `commands` were checked in a run before, which stepped back:
+    // their recorded fingerprints are taken as they stand, not made again.
+    void trustUpTo(std::size_t commands) { trusted_ = commands; }
     // The commands played so far, and those the recording holds (0 for a recording made
     // before recordings marked them).
     std::size_t commandsPlayed() const { return played_; }
@@ -102,6 +108,10 @@ public:
     // broken off (Ctrl+C, a signal), the break is where the live game takes over. For a
     // game resumed where it was left.
     void catchUp();
+
+    // The fingerprint of the screen at the line entered last, where the replay checked it
+    // against the recording (and found it the same): a recording of the replay writes it.
+    const std::optional<std::string>& shownChecked() const { return shownChecked_; }
 
     // For the error stream after the game: where the replay went astray, or that the game
     // ended before the recording did; empty when it went as recorded.
@@ -141,6 +151,7 @@ private:
     ReplayControls* controls_ = nullptr;
     bool rewindAllowed_ = false;
     std::size_t played_ = 0;
+    std::size_t trusted_ = 0;
     std::size_t commands_ = 0;
     std::optional<std::size_t> stop_;
     bool quickly_ = false;  // on the way to the stop: no waits, nothing drawn
@@ -149,6 +160,7 @@ private:
     bool catchingUp_ = false;
     const Screen* shown_ = nullptr;  // the screen last presented while nothing was drawn
     std::optional<double> lastWait_;
+    std::optional<std::string> shownChecked_;
     std::function<void()> wentLive_;
 };
 

@@ -38,6 +38,12 @@ EM_JS(void, readingCaughtUp, (const char* finished, int finishedLength, const ch
     }
 });
 
+// A replay jumps to a command: the reading view's lines go, and the page holds what it
+// would draw on the way.
+EM_JS(void, readingStartsOver, (), {
+    if (Module.vellumoreReading) Module.vellumoreReading.startOver();
+});
+
 // The lines of a replay that jumped to a command, in place of those shown.
 EM_JS(void, readingSteppedTo, (const char* finished, int finishedLength, const char* current,
                                int currentLength), {
@@ -100,6 +106,7 @@ void WebHost::startOver()
     heldScreen_ = nullptr;  // the screen of the run before is gone with it
     heldLines_ = {};
     reading_ = {};
+    readingStartsOver();
 }
 
 void WebHost::show(const Screen& screen)

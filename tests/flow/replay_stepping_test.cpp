@@ -153,6 +153,62 @@ TEST_F(ReplaySteps, PlayOnLiveFromACommandDropsTheRestOfTheRecording)
     expectReplaysTo(again.text, host.shown);  // the recording of that replay
 }
 
+// A run that writes its own recording steps back where the recording starts over with it (the
+// page's runs): it ends as the recording of a replay that went straight to where this one
+// played on, and without that a step back is not taken.
+TEST_F(ReplaySteps, ARunThatRecordsStepsBackWhereItsRecordingStartsOverWithIt)
+{
+    struct Stood {
+        std::vector<std::size_t> at;
+        std::vector<std::string> screens;
+    };
+    const auto stepped = [this](bool startsOver, TextSink& again, std::size_t& rewinds) {
+        ShowingHost host;
+        host.typeLine("quit");
+        host.key("y");
+        ScriptedControls controls(host, {
+                                            [](ReplayHost& r) { r.stopAt(r.commandsPlayed() - 1); },
+                                            [](ReplayHost& r) { r.stopAt(r.commandsPlayed() + 2); },
+                                        });
+        RecordingText text(sink_.text);
+        Replay replaying{
+            .recording = &text, .speed = 1, .note = {}, .at = 2, .controls = &controls};
+        testing::MemorySaveStore saves;
+        std::string failure;
+        RunSetup setup{.recording = &again, .replay = &replaying};
+        if (startsOver) {
+            setup.rewound = [&again, &rewinds] {
+                again.text.clear();
+                ++rewinds;
+            };
+        }
+        EXPECT_EQ(playToTheEnd(host, saves, setup, failure), STATUS_OK);
+        EXPECT_EQ(replaying.note, "");
+        return Stood{controls.stoodAt, controls.screens};
+    };
+    TextSink again;
+    std::size_t rewinds = 0;
+    const Stood stood = stepped(true, again, rewinds);
+    EXPECT_EQ(stood.at, (std::vector<std::size_t>{2, 1, 3}));
+    EXPECT_EQ(rewinds, 1u);
+    ASSERT_EQ(stood.screens.size(), 3u);
+    EXPECT_EQ(stood.screens[1], firstScreens_[1]);
+    EXPECT_EQ(stood.screens[2], firstScreens_[3]);
+
+    ShowingHost straight;
+    straight.typeLine("quit");
+    straight.key("y");
+    ScriptedControls none(straight, {});
+    TextSink direct;
+    EXPECT_EQ(replay(3, &none, straight, &direct), STATUS_OK);
+    EXPECT_EQ(again.text, direct.text);
+
+    TextSink kept;
+    std::size_t never = 0;
+    EXPECT_EQ(stepped(false, kept, never).at, (std::vector<std::size_t>{2, 2, 4}));
+    EXPECT_EQ(never, 0u);
+}
+
 // Without controls, a stop plays on live from the command (the plain lines' --at).
 TEST_F(ReplaySteps, WithoutControlsAStopPlaysOnLive)
 {

@@ -30,6 +30,20 @@ TEST(Fingerprint, IsFnv1aOverEachValuesBytesLeastSignificantFirst)
     }
 }
 
+// A screen's cells are fed three bytes at a time: the same digits as the eight bytes of each.
+TEST(Fingerprint, ThreeBytesAreTheEightBytesOfTheirNumber)
+{
+    for (const std::uint32_t number : {0u, 1u, 0x20u, 0x0f0720u, 0xffffffu}) {
+        Fingerprint whole;
+        whole.add(std::int64_t{number});
+        whole.add(std::int64_t{7});
+        Fingerprint short_;
+        short_.addThreeBytes(number);
+        short_.add(std::int64_t{7});
+        EXPECT_EQ(short_.hex(), whole.hex()) << number;
+    }
+}
+
 TEST(Fingerprint, TellsTextsApartWhereverTheyAreCut)
 {
     Fingerprint ab;

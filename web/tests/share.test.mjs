@@ -50,7 +50,7 @@ async function standsAt(game, command) {
 }
 
 // The screen settles on what it shows at a command: waits until two readings agree with it.
-async function screenAt(game, expected) {
+async function screenAt(game, expected, timeout = 10000) {
   await game.page.waitForFunction(
     (expected) => {
       const buffer = window.vellumorePage.terminal.buffer.active;
@@ -63,7 +63,7 @@ async function screenAt(game, expected) {
       }
       return true;
     },
-    { timeout: 10000, polling: 50 },
+    { timeout, polling: 50 },
     expected,
   );
 }
@@ -77,10 +77,11 @@ test('a shared link replays the game in a fresh browser, steps to the very scree
     assert.ok(link.startsWith(`${server.url.replace(/\/$/, '')}/#replay=`), link);
     assert.match(await game.status(), /link/);
 
-    // The whole game replayed at once (the test's clock skips its pauses), and played on.
+    // The whole game replayed, and played on. It waits as long as the player took over each
+    // key: on a busy machine, seconds.
     const whole = await GamePage.open(browser(), link);
     others.push(whole);
-    await screenAt(whole, screens[COMMANDS.length]);
+    await screenAt(whole, screens[COMMANDS.length], 60000);
     assert.equal(await whole.page.evaluate(() => location.hash), '', 'the address forgets it');
     await whole.page.waitForFunction(() => document.getElementById('replay-controls').hidden);
     await whole.enter('i', /You are carrying[^]*\n>\s*$/);
