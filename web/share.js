@@ -4,7 +4,8 @@
 // from its title, with the replay's controls, and the game plays on where it ends or where the
 // player chooses. Made while a replay stands paused, the link opens at that command, paused
 // there. A recording too long for a link is offered as a file instead.
-import { deflated, inflated } from './deflate.js';
+import { deflated, inflatedAtMost } from './deflate.js';
+import { GAME_FACTS } from './game_facts.js';
 import { gameText } from './game_text.js';
 import { offerReplay } from './hand_in.js';
 
@@ -43,27 +44,33 @@ export function offerSharing(page) {
   // A link opened: its game is replayed in the first run, in place of a kept one.
   page.replayFromLink = link !== null;
 
+  // What the page says of the link, once the first run has begun (a run begins afresh).
+  let told = null;
+  page.hear('run', () => {
+    if (told) page.say(told);
+    told = null;
+  });
+
   page.beforeFirstRun(async () => {
     if (link === null) return;
     // Left in the address, a reload would replay the link again over the game played on.
     history.replaceState(null, '', location.pathname + location.search);
     let bytes = null;
     try {
-      bytes = new TextEncoder().encode(await inflated(bytesOf(link.data)));
+      // A byte past the largest recording is enough for the game to refuse a larger one.
+      bytes = await inflatedAtMost(bytesOf(link.data), GAME_FACTS.recordingLargest);
     } catch (damaged) {
       page.replayFromLink = false;
-      page.say('The link holds no recording the page can read: the page starts afresh.');
+      told = 'The link holds no recording the page can read: the page starts afresh.';
       return;
     }
     const complaint = offerReplay(page, bytes, link.at);
     if (complaint) page.replayFromLink = false;
-    page.say(
-      complaint
-        ? `The link's recording cannot be replayed: it ${complaint}.`
-        : link.at >= 0
-          ? `The link's game stands paused at command ${link.at}: Play goes on, Play on from here plays it yourself.`
-          : "Replaying the link's game: Play on from here plays it yourself, and the game plays on where it ends.",
-    );
+    told = complaint
+      ? `The link's recording cannot be replayed: it ${complaint}.`
+      : link.at >= 0
+        ? `The link's game stands paused at command ${link.at}: Play goes on, Play on from here plays it yourself.`
+        : "Replaying the link's game: Play on from here plays it yourself, and the game plays on where it ends.";
   });
 
   // The link for the game that plays: a replay's whole recording (at the command where it

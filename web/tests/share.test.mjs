@@ -176,3 +176,30 @@ test("the replay's controls have names a screen reader reads, and say where it s
     await server.close();
   }
 });
+
+test('a link that holds no recording is said in a line, and the page starts afresh', async () => {
+  const server = await servePage();
+  try {
+    for (const [fragment, said] of [
+      [
+        '#replay=not-deflate',
+        'The link holds no recording the page can read: the page starts afresh.',
+      ],
+      // "hello\n", deflated: no recording.
+      ['#replay=y0jNycnnAgA', /^The link's recording cannot be replayed: it is no recording/],
+    ]) {
+      const game = await GamePage.open(browser(), server.url + fragment);
+      try {
+        await game.waitForText('Press any key');
+        const status = await game.status();
+        if (typeof said === 'string') assert.equal(status, said);
+        else assert.match(status, said);
+        assert.equal(await game.page.$eval('#replay-controls', (e) => e.hidden), true);
+      } finally {
+        await game.close();
+      }
+    }
+  } finally {
+    await server.close();
+  }
+});
