@@ -203,3 +203,41 @@ test('a link that holds no recording is said in a line, and the page starts afre
     await server.close();
   }
 });
+
+test('offline, the page kept by its service worker opens a link at its moment', async () => {
+  const server = await servePage();
+  const game = await GamePage.open(browser(), server.url, {
+    virtualTime: false,
+    serviceWorker: true,
+  });
+  let opened = null;
+  try {
+    await game.page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r));
+      }
+    });
+    await answerLoadQuestion(game, 'n');
+    await game.waitForText(PROMPT);
+    await game.enter('s', 'By a large Fountain');
+    const screen = await game.lines();
+    await game.enter('e', 'In the Village Shop');
+    const link = (await shared(game)).replace('#replay=', '#at=1&replay=');
+    await server.close(); // nothing answers any more: the service worker serves the page
+    opened = await GamePage.open(browser(), link, {
+      virtualTime: false,
+      serviceWorker: true,
+      context: game.context,
+    });
+    await game.page.close();
+    await opened.page.waitForFunction(
+      () => window.vellumorePage.replayStands && window.vellumorePage.replayStands.command === 1,
+      { timeout: 20000 },
+    );
+    await screenAt(opened, screen);
+  } finally {
+    await (opened || game).close();
+    await server.close();
+  }
+});
