@@ -103,6 +103,15 @@ function showAnswer(withLines) {
 // while nothing on the page has the keyboard kept, the first answered at once;
 // `window.vellumoreFirstScreen.taken()` stops the keeping and gives them, in order.
 export function setOutFirstScreen() {
+  try {
+    setOut();
+  } finally {
+    document.documentElement.classList.remove('setting-out');
+  }
+  keepKeys();
+}
+
+function setOut() {
   const choices = loadChoices();
   const terminal = document.getElementById('terminal');
   const reading = readingShown(choices);
@@ -119,6 +128,9 @@ export function setOutFirstScreen() {
     terminal.style.setProperty('--screen-width', `${screen.width}px`);
     terminal.style.setProperty('--screen-height', `${screen.height}px`);
   }
+}
+
+function keepKeys() {
   const kept = [];
   let answered = false;
   let pageAnswers = null; // the page's own showing of the answer, once its script has come

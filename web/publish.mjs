@@ -130,9 +130,11 @@ const { code: firstScreenScript } = await minify(
 if (firstScreenScript.includes('</')) throw new Error("the first screen's script holds an end tag");
 // The keys typed before the title's script has run (the title may be painted while the rest
 // of the HTML is still on its way): kept from the start of the body, for first_screen.js to
-// take as its own.
+// take as its own. Until that script has set the page out as the player's choices have it,
+// the page stands unseen (page.css), so that nothing drawn first moves after.
 const EARLY_KEYS =
-  '<script>(()=>{const keys=[],keep=(e)=>keys.push(e);' +
+  "<script>document.documentElement.classList.add('setting-out');" +
+  '(()=>{const keys=[],keep=(e)=>keys.push(e);' +
   "addEventListener('keydown',keep,!0);window.vellumoreEarlyKeys={keys,keep}})()</script>";
 const withFirstScreen = (html) =>
   html
