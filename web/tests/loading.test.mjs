@@ -238,6 +238,21 @@ async function drawnByTheGame(keys) {
   }
 }
 
+// The picture of an element once the page has painted all it had to: two pictures a pair of
+// frames apart alike (a busy machine may take some frames to paint what the widget took in).
+async function settledPicture(page, element) {
+  let last = await element.screenshot();
+  for (let tries = 0; tries < 20; ++tries) {
+    await page.evaluate(
+      () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))),
+    );
+    const next = await element.screenshot();
+    if (Buffer.compare(last, next) === 0) return next;
+    last = next;
+  }
+  return last;
+}
+
 // The game let come: its own drawing of the answer shown already draws nothing again, and the
 // screen (its cells and its picture) and the reading view stay those the game itself shows.
 async function gameChangesNothing(held, theGames, drawn, before) {
@@ -246,7 +261,8 @@ async function gameChangesNothing(held, theGames, drawn, before) {
   await gameTookKeys(held.page);
   assert.deepEqual(await held.page.evaluate(() => window.widgetWrites), [], 'nothing drawn again');
   assert.deepEqual(await screenCells(held.page), theGames.cells, "the game's own screen");
-  assert.ok(Buffer.compare(before, await drawn.screenshot()) === 0, 'the game looked the same');
+  const after = await settledPicture(held.page, drawn);
+  assert.ok(Buffer.compare(before, after) === 0, 'the game looked the same');
   assert.deepEqual(await readingLines(held.page), theGames.lines);
 }
 
@@ -406,12 +422,9 @@ test('a first key typed once the widget is there is answered at once, as the gam
     );
     assert.equal(await held.page.evaluate(() => window.vellumorePage.game), null);
     assert.deepEqual(await readingLines(held.page), theGames.lines);
-    // The widget paints what it took in at its next frame: the picture after that.
-    await held.page.evaluate(
-      () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))),
-    );
+    // The widget paints what it took in at a next frame: the picture once it has.
     const drawn = await held.page.$('#terminal');
-    const before = await drawn.screenshot();
+    const before = await settledPicture(held.page, drawn);
     await gameChangesNothing(held, theGames, drawn, before);
   } finally {
     await held.close();
